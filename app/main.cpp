@@ -1,0 +1,8 @@
+// Zmierka: an on-screen pixel ruler.
+#include "app/Aplikacja.h"
+
+int main(int argc, char** argv) {
+    PrzygotujSrodowisko();
+    Aplikacja app(argc, argv);
+    return app.Uruchom();
+}

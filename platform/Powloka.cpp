@@ -1,0 +1,18 @@
+#include "platform/Powloka.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+bool OtworzPlik(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool OtworzAdres(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+bool UruchomProgram(const QString& executable, const QStringList& arguments) {
+    return QProcess::startDetached(executable, arguments);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Handing things to the desktop: opening a file or a link with whatever the user's
+// desktop associates with it, and starting our own program again.
+#include <QString>
+#include <QStringList>
+
+// Opens a local file with its associated program; false when nothing answered.
+bool OtworzPlik(const QString& path);
+// Opens a URL (mailto:, http:, ...) with its associated program.
+bool OtworzAdres(const QString& url);
+// Starts an executable by its explicit path, detached, no shell in between.
+bool UruchomProgram(const QString& executable, const QStringList& arguments = {});

@@ -1,0 +1,141 @@
+#pragma once
+// TGlowna: the ruler window. A thin widget over the rules in ruler/core: it keeps the
+// ruler's fields, its menu marks and its canvas font, and turns window events into
+// the handlers below.
+#include <QFont>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "ruler/core/Geometria.h"
+#include "ruler/core/StanLinijki.h"
+
+class QAction;
+class QDialog;
+class QMenu;
+
+class TGlowna : public QWidget, public StanLinijki {
+    Q_OBJECT
+
+public:
+    // settingsPath: the Cfg.ini this ruler loads from and saves to.
+    explicit TGlowna(QString settingsPath, QWidget* parent = nullptr);
+    ~TGlowna() override;
+
+    // Geometry: the only place that knows in which units the ruler is measured.
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientWidth(int width);  // through the size rule
+    void SetClientHeight(int height);
+    int Left() const;
+    int Top() const;
+    void SetLeft(int x);
+    void SetTop(int y);
+    Rozmiar2D ClientSize() const { return {ClientWidth(), ClientHeight()}; }
+    // The primary display's full size (not the work area).
+    Rozmiar2D ScreenSize() const;
+
+    // The number font (canvas font): face and height in the old convention.
+    QString CanvasFontName() const { return FCanvasFontName; }
+    int CanvasFontHeight() const { return FCanvasFontHeight; }
+    void SetCanvasFontName(const QString& face);
+    void SetCanvasFontHeight(int height);
+    QFont CanvasFont() const;
+
+    // The context menu and its check-mark entries, which hold part of the state.
+    QMenu* Menu = nullptr;
+    QAction* Pozioma1 = nullptr;
+    QAction* Pionowa1 = nullptr;
+    QAction* Pierwsza1 = nullptr;
+    QAction* Druga1 = nullptr;
+    QAction* Obydwie1 = nullptr;
+    QAction* Zablokuj1 = nullptr;
+    QAction* Pozycja(const QString& itemName) const;  // any menu entry by its name
+
+    // The dialogs the menu shows (they are created after the ruler).
+    void UstawDialogi(QDialog* konfig, QDialog* rozmiar, QDialog* info);
+
+    const QString& PlikUstawien() const { return FSciezka; }
+    void Odswiez();  // request a repaint
+
+    // Window handlers.
+    void FormCreate();
+    void FormActivate();
+    bool FormClose();  // saves; false when the save failed and the window must stay
+    void FormResize();
+    void FormMouseDown(Qt::MouseButton button, QPoint localPos);
+    void FormDblClick();
+    // True when a client point lies in the resize grip at the bottom-right corner.
+    bool WMNCHitTest(QPoint localPos) const;
+
+    // Menu handlers.
+    void Pozioma1Click();
+    void Pionowa1Click();
+    void Pierwsza1Click(QAction* sender);
+    void Zablokuj1Click();
+    void Dogry1Click();
+    void D1Click();
+    void Lewo1Click();
+    void Prawo1Click();
+    void Grnej1Click();
+    void Dolnej1Click();
+    void Lewej1Click();
+    void Prawej1Click();
+    void Wpionie1Click();
+    void Wpoziomie1Click();
+    void Dorodka1Click();
+    void Nowazmierka1Click();
+    void Ustawdugo1Click();
+    void Ustawienia1Click();
+    void Oprogramie1Click();
+    void Pomoc1Click();
+    void Wyjcie1Click();
+
+    // Shows the context menu at a global point (right click) or at the top-left corner.
+    void PokazMenu(QPoint globalPos);
+
+    // Counts repaint requests (tests check that a no-op command requests none).
+    int LicznikOdswiezen() const { return FOdswiezenia; }
+
+signals:
+    // The ruler has saved its state and closed: the program ends.
+    void Zamknieta();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Obroc();                  // the turn shared by double click and the two menu entries
+    void UstawRozmiar(Rozmiar2D size);  // resize the window to an already ruled size
+    void WykonajUmieszczenie(Komenda komenda);
+    void Dispatch(const QString& handler, QAction* sender);
+    void UstawMinimum();
+
+    // Mouse moves and resizes when the window manager cannot do them (see GlownyMysz.cpp).
+    enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
+    Chwyt FChwyt = Chwyt::Brak;
+    QPoint FChwytStart;        // global pointer position at the press
+    QPoint FChwytPozycja;      // window position at the press
+    Rozmiar2D FChwytRozmiar;   // window size at the press
+
+    QString FSciezka;
+    QString FCanvasFontName;
+    int FCanvasFontHeight = 0;
+    QDialog* FKonfig = nullptr;
+    QDialog* FRozmiar = nullptr;
+    QDialog* FInfo = nullptr;
+    int FOdswiezenia = 0;
+    bool FRegulaWToku = false;
+};
+
+extern TGlowna* Glowna;

@@ -1,0 +1,40 @@
+// TGlowna: the keyboard. Arrows move the ruler by a pixel (Shift: ten); Ctrl+arrows make
+// it longer or shorter along its length; the Menu key and Shift+F10 open the menu.
+#include <QAction>
+#include <QKeyEvent>
+
+#include "platform/widgets/RaportBledu.h"
+#include "ruler/Glowny.h"
+
+void TGlowna::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && (mods & Qt::ShiftModifier))) {
+        PokazMenu(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    int dx = 0;
+    int dy = 0;
+    switch (event->key()) {
+        case Qt::Key_Left: dx = -1; break;
+        case Qt::Key_Right: dx = 1; break;
+        case Qt::Key_Up: dy = -1; break;
+        case Qt::Key_Down: dy = 1; break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    const int step = (mods & Qt::ShiftModifier) ? 10 : 1;
+    Bezpiecznie([&] {
+        if (mods & Qt::ControlModifier) {
+            // Along the length only: right/down longer, left/up shorter.
+            const int delta = (FPozioma ? dx : dy) * step;
+            if (delta == 0) return;
+            if (FPozioma)
+                SetClientWidth(ClientWidth() + delta);
+            else
+                SetClientHeight(ClientHeight() + delta);
+            return;
+        }
+        if (Zablokuj1->isChecked()) return;  // the lock stops every move
+        move(Left() + dx * step, Top() + dy * step);
+    });
+}

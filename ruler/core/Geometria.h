@@ -1,0 +1,55 @@
+#pragma once
+// The ruler's size and placement rules as plain arithmetic over plain structs.
+// The screen is always passed in; nothing here reads a global.
+#include "ruler/core/StanLinijki.h"
+
+struct Rozmiar2D {
+    int W = 0;
+    int H = 0;
+    friend bool operator==(const Rozmiar2D&, const Rozmiar2D&) = default;
+};
+
+struct Polozenie {
+    int X = 0;  // left
+    int Y = 0;  // top
+    friend bool operator==(const Polozenie&, const Polozenie&) = default;
+};
+
+// The size rule: each dimension below its minimum for the orientation is raised to it.
+Rozmiar2D RegulaRozmiaru(bool pozioma, Rozmiar2D size);
+
+// Assigning one client dimension: the rule runs only when the size really changes.
+Rozmiar2D UstawSzerokosc(bool pozioma, Rozmiar2D size, int width);
+Rozmiar2D UstawWysokosc(bool pozioma, Rozmiar2D size, int height);
+
+// The turn: width := old height, then height := old width, the rule after each,
+// with the new orientation already in force.
+Rozmiar2D Obrot(bool nowaPozioma, Rozmiar2D size);
+
+// A placement command's result: what it sets (orientation and size only when docking).
+struct Umieszczenie {
+    bool ZmienKierunek = false;
+    bool Pozioma = false;
+    bool ZmienRozmiar = false;
+    Rozmiar2D Rozmiar;
+    bool ZmienX = false;
+    bool ZmienY = false;
+    Polozenie Pozycja;
+};
+
+enum class Komenda {
+    DokGora, DokDol, DokLewo, DokPrawo,          // dock along a whole screen edge
+    KrawedzGorna, KrawedzDolna, KrawedzLewa, KrawedzPrawa,  // push to an edge
+    CentrujPion, CentrujPoziom, CentrujSrodek,   // centre
+};
+
+// screen: the primary display's full size; current: the ruler's size now.
+Umieszczenie Umiesc(Komenda komenda, Rozmiar2D screen, Rozmiar2D current);
+
+// Where a stored position puts the ruler: as stored, unless no part of it would be on
+// any screen (a monitor that is gone), then centred on the primary display.
+Polozenie PozycjaStartowa(Polozenie stored, Rozmiar2D size, const Polozenie* screensTopLeft,
+                          const Rozmiar2D* screensSize, int screenCount, Rozmiar2D primary);
+
+// The default stored position: centred for the default 250 x 40 ruler.
+Polozenie PozycjaDomyslna(Rozmiar2D primary);

@@ -1,0 +1,110 @@
+// Size rule, turn and placement arithmetic of the ruler.
+#include <gtest/gtest.h>
+
+#include "ruler/core/Geometria.h"
+
+namespace {
+
+struct TurnCase {
+    const char* name;
+    bool pozioma;  // orientation after the turn
+    Rozmiar2D before;
+    Rozmiar2D after;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+class Turn : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(Turn, SwapsSidesThroughTheRule) {
+    const TurnCase& c = GetParam();
+    EXPECT_EQ(Obrot(c.pozioma, c.before), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Turn,
+    ::testing::Values(
+        // 250x40 -> width 40 is accepted, the rule lifts the height to 250 at once.
+        TurnCase{"Default", false, {250, 40}, {40, 250}},
+        TurnCase{"Long", false, {800, 40}, {40, 800}},
+        TurnCase{"LongBack", true, {40, 800}, {800, 40}},
+        TurnCase{"ThickKeepsThickness", false, {800, 120}, {120, 800}},
+        TurnCase{"Square", true, {250, 250}, {250, 250}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SizeRule, RaisesEachDimensionToItsMinimum) {
+    EXPECT_EQ(RegulaRozmiaru(true, {100, 10}), (Rozmiar2D{250, 40}));
+    EXPECT_EQ(RegulaRozmiaru(false, {10, 100}), (Rozmiar2D{40, 250}));
+    EXPECT_EQ(RegulaRozmiaru(false, {40, 600}), (Rozmiar2D{40, 600}));
+    EXPECT_EQ(RegulaRozmiaru(true, {3000, 500}), (Rozmiar2D{3000, 500}));
+}
+
+TEST(SizeRule, CreationSequenceOfAVerticalRulerWithoutSizes) {
+    // Width 250 is kept, the rule lifts the height to 250; height := 40 is lifted again.
+    Rozmiar2D s = RegulaRozmiaru(false, {232, 33});
+    s = UstawSzerokosc(false, s, 250);
+    s = UstawWysokosc(false, s, 40);
+    EXPECT_EQ(s, (Rozmiar2D{250, 250}));
+}
+
+struct PlaceCase {
+    const char* name;
+    Komenda komenda;
+    Rozmiar2D screen;
+    Rozmiar2D current;
+    bool pozioma;  // only checked when the command docks
+    Rozmiar2D size;
+    Polozenie pos;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class Placement : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(Placement, LandsWhereTheCommandSays) {
+    const PlaceCase& c = GetParam();
+    const Umieszczenie u = Umiesc(c.komenda, c.screen, c.current);
+    const Rozmiar2D size = u.ZmienRozmiar ? u.Rozmiar : c.current;
+    EXPECT_EQ(size, c.size);
+    if (u.ZmienKierunek) {
+        EXPECT_EQ(u.Pozioma, c.pozioma);
+    }
+    // Coordinates the command does not set are reported as the sentinel -1.
+    const Polozenie pos{u.ZmienX ? u.Pozycja.X : -1, u.ZmienY ? u.Pozycja.Y : -1};
+    EXPECT_EQ(pos, c.pos);
+}
+
+constexpr Rozmiar2D kXga{1024, 768};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Placement,
+    ::testing::Values(
+        PlaceCase{"DockBottom", Komenda::DokDol, kXga, {250, 40}, true, {1024, 40}, {0, 728}},
+        PlaceCase{"DockRight", Komenda::DokPrawo, kXga, {250, 40}, false, {40, 768}, {984, 0}},
+        PlaceCase{"DockTopFromThickVertical", Komenda::DokGora, kXga, {120, 600}, true, {1024, 40}, {0, 0}},
+        PlaceCase{"DockLeft", Komenda::DokLewo, kXga, {800, 120}, false, {40, 768}, {0, 0}},
+        PlaceCase{"EdgeTop", Komenda::KrawedzGorna, kXga, {300, 50}, true, {300, 50}, {-1, 0}},
+        PlaceCase{"EdgeBottom", Komenda::KrawedzDolna, kXga, {300, 50}, true, {300, 50}, {-1, 718}},
+        PlaceCase{"EdgeLeft", Komenda::KrawedzLewa, kXga, {300, 50}, true, {300, 50}, {0, -1}},
+        PlaceCase{"EdgeRight", Komenda::KrawedzPrawa, kXga, {300, 50}, true, {300, 50}, {724, -1}},
+        PlaceCase{"EdgeRightWiderThanScreen", Komenda::KrawedzPrawa, kXga, {1500, 40}, true, {1500, 40}, {-476, -1}},
+        PlaceCase{"CentreVertically", Komenda::CentrujPion, kXga, {251, 41}, true, {251, 41}, {-1, 364}},
+        PlaceCase{"CentreHorizontally", Komenda::CentrujPoziom, kXga, {251, 40}, true, {251, 40}, {387, -1}},
+        PlaceCase{"CentreOddSize", Komenda::CentrujSrodek, kXga, {251, 40}, true, {251, 40}, {387, 364}},
+        // Truncation toward zero, not flooring, for a ruler larger than the screen.
+        PlaceCase{"CentreLargerThanScreen", Komenda::CentrujSrodek, {1025, 769}, {3001, 801}, true, {3001, 801}, {-988, -16}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartPosition, StoredPositionIsKeptWhilePartOfTheRulerIsOnAScreen) {
+    const Polozenie corners[] = {{0, 0}, {1024, 0}};
+    const Rozmiar2D sizes[] = {{1024, 768}, {1280, 1024}};
+    const Rozmiar2D ruler{250, 40};
+    // Negative, partly off-screen and second-monitor positions are used as stored.
+    for (Polozenie p : {Polozenie{-200, -30}, Polozenie{1000, 700}, Polozenie{2000, 900}})
+        EXPECT_EQ(PozycjaStartowa(p, ruler, corners, sizes, 2, sizes[0]), p);
+    // Wholly outside every screen (a monitor that is gone): back to the default centre.
+    EXPECT_EQ(PozycjaStartowa({2304, 0}, ruler, corners, sizes, 2, sizes[0]), (Polozenie{387, 364}));
+    EXPECT_EQ(PozycjaStartowa({-250, 100}, ruler, corners, sizes, 2, sizes[0]), (Polozenie{387, 364}));
+}
+
+}  // namespace
