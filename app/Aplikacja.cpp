@@ -5,23 +5,12 @@
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
+#include "platform/Srodowisko.h"
 #include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/SkalowanieUkladu.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "settings/SciezkaUstawien.h"
-
-void PrzygotujSrodowisko() {
-    // A ruler counts screen pixels: one widget pixel is one device pixel, whatever
-    // scale factor the desktop asks for.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
-    // Under Wayland a window can neither place itself nor stay on top; XWayland can.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -52,6 +41,10 @@ int Aplikacja::Uruchom() {
     Bezpiecznie([] { Konfig->FormCreate(); });
     Rozmiar = new TRozmiar(Glowna);
     Info = new TInfo(Glowna);
+    // The dialogs' layouts were designed at 96 dpi; they grow with the screen.
+    const qreal scale = SkalaUkladu();
+    for (QWidget* dialog : {static_cast<QWidget*>(Konfig), static_cast<QWidget*>(Rozmiar), static_cast<QWidget*>(Info)})
+        SkalujUklad(dialog, scale);
     Glowna->UstawDialogi(Konfig, Rozmiar, Info);
 
     // A tool window does not end the application by itself.

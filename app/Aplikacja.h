@@ -12,6 +12,3 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
     int Uruchom();
 };
-
-// Chooses the platform and the pixel model before the application object exists.
-void PrzygotujSrodowisko();

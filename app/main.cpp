@@ -1,5 +1,6 @@
 // Zmierka: an on-screen pixel ruler.
 #include "app/Aplikacja.h"
+#include "platform/Srodowisko.h"
 
 int main(int argc, char** argv) {
     PrzygotujSrodowisko();

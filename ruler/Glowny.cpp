@@ -22,8 +22,14 @@ TGlowna* Glowna = nullptr;
 static void InitZasoby() { Q_INIT_RESOURCE(zmierka); }
 
 namespace {
-const QString kSekcja = QStringLiteral("Cfg");
+const QString kSekcja = QString::fromLatin1(SekcjaCfg);
+
+QString Nazwa(const KluczUstawien& k) { return QString::fromLatin1(k.Nazwa); }
+bool CzytajBool(const TIniFile& ini, const KluczUstawien& k) { return ini.ReadBool(kSekcja, Nazwa(k), k.Liczba != 0); }
+qint32 CzytajLiczbe(const TIniFile& ini, const KluczUstawien& k, qint32 def) {
+    return ini.ReadInteger(kSekcja, Nazwa(k), def);
 }
+}  // namespace
 
 TGlowna::TGlowna(QString settingsPath, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
@@ -140,8 +146,8 @@ void TGlowna::Odswiez() {
 
 void TGlowna::FormCreate() {
     const TIniFile ini(FSciezka);
-    FPierwszaSkala = ini.ReadBool(kSekcja, QStringLiteral("PierwszaSkala"), true);
-    FDrugaSkala = ini.ReadBool(kSekcja, QStringLiteral("DrugaSkala"), false);
+    FPierwszaSkala = CzytajBool(ini, klucz::PierwszaSkala);
+    FDrugaSkala = CzytajBool(ini, klucz::DrugaSkala);
     if (FPierwszaSkala && !FDrugaSkala) {
         Pierwsza1->setChecked(true);
         Druga1->setChecked(false);
@@ -156,20 +162,20 @@ void TGlowna::FormCreate() {
         Obydwie1->setChecked(true);
     }  // neither: the marks stay as designed, and no ticks are drawn
 
-    FPozioma = ini.ReadBool(kSekcja, QStringLiteral("Pozioma"), true);
+    FPozioma = CzytajBool(ini, klucz::Pozioma);
     Pozioma1->setChecked(FPozioma);
     Pionowa1->setChecked(!FPozioma);
 
     // The designed size is below the minimum; the rule holds from creation on.
     UstawRozmiar(RegulaRozmiaru(FPozioma, ClientSize()));
-    SetClientWidth(ini.ReadInteger(kSekcja, QStringLiteral("Szerokosc"), MinimalnaDlugosc));
-    SetClientHeight(ini.ReadInteger(kSekcja, QStringLiteral("Wysokosc"), Grubosc));
+    SetClientWidth(CzytajLiczbe(ini, klucz::Szerokosc, klucz::Szerokosc.Liczba));
+    SetClientHeight(CzytajLiczbe(ini, klucz::Wysokosc, klucz::Wysokosc.Liczba));
     UstawMinimum();
 
-    const Polozenie def = PozycjaDomyslna(ScreenSize());
-    FX = ini.ReadInteger(kSekcja, QStringLiteral("X"), def.X);
-    FY = ini.ReadInteger(kSekcja, QStringLiteral("Y"), def.Y);
-    Zablokuj1->setChecked(ini.ReadBool(kSekcja, QStringLiteral("Zablokuj"), false));
+    const Rozmiar2D screen = ScreenSize();
+    FX = CzytajLiczbe(ini, klucz::X, DomyslneX(screen.W));
+    FY = CzytajLiczbe(ini, klucz::Y, DomyslneY(screen.H));
+    Zablokuj1->setChecked(CzytajBool(ini, klucz::Zablokuj));
     Odswiez();
 }
 
@@ -189,14 +195,14 @@ void TGlowna::FormActivate() {
 
 bool TGlowna::FormClose() {
     TIniFile ini(FSciezka);
-    ini.WriteBool(kSekcja, QStringLiteral("PierwszaSkala"), FPierwszaSkala);
-    ini.WriteBool(kSekcja, QStringLiteral("DrugaSkala"), FDrugaSkala);
-    ini.WriteBool(kSekcja, QStringLiteral("Pozioma"), FPozioma);
-    ini.WriteBool(kSekcja, QStringLiteral("Zablokuj"), Zablokuj1->isChecked());
-    ini.WriteInteger(kSekcja, QStringLiteral("X"), Left());
-    ini.WriteInteger(kSekcja, QStringLiteral("Y"), Top());
-    ini.WriteInteger(kSekcja, QStringLiteral("Szerokosc"), ClientWidth());
-    ini.WriteInteger(kSekcja, QStringLiteral("Wysokosc"), ClientHeight());
+    ini.WriteBool(kSekcja, Nazwa(klucz::PierwszaSkala), FPierwszaSkala);
+    ini.WriteBool(kSekcja, Nazwa(klucz::DrugaSkala), FDrugaSkala);
+    ini.WriteBool(kSekcja, Nazwa(klucz::Pozioma), FPozioma);
+    ini.WriteBool(kSekcja, Nazwa(klucz::Zablokuj), Zablokuj1->isChecked());
+    ini.WriteInteger(kSekcja, Nazwa(klucz::X), Left());
+    ini.WriteInteger(kSekcja, Nazwa(klucz::Y), Top());
+    ini.WriteInteger(kSekcja, Nazwa(klucz::Szerokosc), ClientWidth());
+    ini.WriteInteger(kSekcja, Nazwa(klucz::Wysokosc), ClientHeight());
     return true;
 }
 

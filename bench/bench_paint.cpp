@@ -1,0 +1,66 @@
+// One paint of a long ruler with dense ticks: 3000x40, a fine tick every pixel, a coarse
+// one every 5, a number every 20, into an offscreen image.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/QPainterCanvas.h"
+#include "platform/WysokoscCzcionki.h"
+#include "ruler/core/RysowanieLinijki.h"
+
+namespace {
+
+constexpr int kW = 3000, kH = 40;
+
+StanLinijki Gesta() {
+    StanLinijki s;
+    s.FPozioma = true;
+    s.FPierwszaSkala = true;
+    s.FOdleglosc1 = 1;
+    s.FOdleglosc2 = 5;
+    s.FDlugosc1 = 7;
+    s.FDlugosc2 = 15;
+    s.FOdlegloscLiczb = 20;
+    s.FKolorTla = clJasnozolty;
+    return s;
+}
+
+// What a paint event costs: the background fill the window system does, then the ruler.
+void BM_RysujLinijke(benchmark::State& state) {
+    const StanLinijki s = Gesta();
+    const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
+    QImage obraz(kW, kH, QImage::Format_RGB32);
+    for (auto _ : state) {
+        obraz.fill(KolorRGB(s.FKolorTla));
+        QPainter painter(&obraz);
+        QPainterCanvas canvas(painter, font);
+        RysujLinijke(canvas, s, kW, kH);
+    }
+    benchmark::DoNotOptimize(obraz.constBits());
+}
+BENCHMARK(BM_RysujLinijke)->Unit(benchmark::kMicrosecond);
+
+// The same through the convenience that also allocates the image.
+void BM_RenderujLinijke(benchmark::State& state) {
+    const StanLinijki s = Gesta();
+    const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
+    for (auto _ : state) {
+        QImage obraz = RenderujLinijke(s, font, kW, kH);
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+BENCHMARK(BM_RenderujLinijke)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The pixel model and the window system, chosen before the application object exists.
+// A ruler counts device pixels: Qt's own scaling is switched off for the process, and the
+// scale the desktop asked for is kept to grow the dialog layouts instead.
+#include <QtGlobal>
+
+// Call first thing in main(), before the QApplication is made.
+void PrzygotujSrodowisko();
+
+// The scale factor the desktop asked Qt for (QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR),
+// as found by PrzygotujSrodowisko; 1 when none.
+qreal SkalaPulpitu();
+
+// How much the dialog layouts, designed at 96 dpi, grow on the primary screen.
+qreal SkalaUkladu();

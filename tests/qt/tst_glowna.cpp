@@ -1,0 +1,271 @@
+// The ruler window: creation from Cfg.ini, the size rule, saving at close, the menu's
+// state entries and commands.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/widgets/RaportBledu.h"
+#include "ruler/Glowny.h"
+#include "ruler/MenuLinijki.h"
+#include "settings/IniFile.h"
+
+namespace {
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}  // namespace
+
+class TestGlowna : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    QStringList FReports;
+    QString Path() const { return FDir.filePath(QStringLiteral("Cfg.ini")); }
+
+    std::unique_ptr<TGlowna> Create(const QByteArray& cfg) {
+        QFile::remove(Path());
+        if (!cfg.isNull()) WriteFile(Path(), cfg);
+        auto g = std::make_unique<TGlowna>(Path());
+        Glowna = g.get();
+        g->FormCreate();
+        return g;
+    }
+
+private slots:
+    void init() {
+        FReports.clear();
+        UstawObslugeKomunikatow([this](const QString&, const QString& text) { FReports << text; });
+    }
+    void cleanup() { QFile::remove(Path()); }
+
+    void creation_data() {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::addColumn<bool>("pozioma");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("mark");  // which scale-side entry carries the mark
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<bool>("locked");
+
+        QTest::newRow("no file") << QByteArray() << true << QSize(250, 40) << "Pierwsza1" << true << false << false;
+        QTest::newRow("too small horizontal")
+            << QByteArray("[Cfg]\r\nSzerokosc=100\r\nWysokosc=10\r\n") << true << QSize(250, 40) << "Pierwsza1"
+            << true << false << false;
+        QTest::newRow("vertical without sizes")
+            << QByteArray("[Cfg]\r\nPozioma=0\r\n") << false << QSize(250, 250) << "Pierwsza1" << true << false << false;
+        QTest::newRow("vertical 40x600")
+            << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=40\nWysokosc=600\n") << false << QSize(40, 600) << "Pierwsza1"
+            << true << false << false;
+        QTest::newRow("second only")
+            << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=1\n") << true << QSize(250, 40) << "Druga1" << false
+            << true << false;
+        QTest::newRow("both")
+            << QByteArray("[Cfg]\nDrugaSkala=2\nZablokuj=1\n") << true << QSize(250, 40) << "Obydwie1" << true << true
+            << true;
+        // Neither side: the mark stays where the layout put it and no ticks are drawn.
+        QTest::newRow("neither")
+            << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=0\n") << true << QSize(250, 40) << "Pierwsza1" << false
+            << false << false;
+        QTest::newRow("unparsable values are defaults")
+            << QByteArray("[Cfg]\nPozioma=abc\nSzerokosc=12abc\nZablokuj=x\n") << true << QSize(250, 40)
+            << "Pierwsza1" << true << false << false;
+    }
+
+    void creation() {
+        QFETCH(QByteArray, cfg);
+        QFETCH(bool, pozioma);
+        QFETCH(QSize, size);
+        QFETCH(QString, mark);
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        QFETCH(bool, locked);
+        auto g = Create(cfg);
+        QCOMPARE(g->FPozioma, pozioma);
+        QCOMPARE(g->Pozioma1->isChecked(), pozioma);
+        QCOMPARE(g->Pionowa1->isChecked(), !pozioma);
+        QCOMPARE(QSize(g->ClientWidth(), g->ClientHeight()), size);
+        for (QAction* a : {g->Pierwsza1, g->Druga1, g->Obydwie1})
+            QCOMPARE(a->isChecked(), a->objectName() == mark);
+        QCOMPARE(g->FPierwszaSkala, first);
+        QCOMPARE(g->FDrugaSkala, second);
+        QCOMPARE(g->Zablokuj1->isChecked(), locked);
+        QVERIFY(FReports.isEmpty());
+    }
+
+    void defaultPositionIsCentredAndStoredOneIsUsed() {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        auto g = Create(QByteArray());
+        QCOMPARE(g->FX, screen.width() / 2 - 125);
+        QCOMPARE(g->FY, screen.height() / 2 - 20);
+        g = Create("[Cfg]\nX=-30\nY=15\n");
+        g->show();
+        QCOMPARE(QPoint(g->x(), g->y()), QPoint(-30, 15));  // partly off-screen stays as stored
+        QVERIFY(g->FUstawiona);
+    }
+
+    void positionOnNoScreenFallsBackToTheCentre() {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        auto g = Create("[Cfg]\nX=20000\nY=20000\n");
+        g->show();
+        QCOMPARE(QPoint(g->x(), g->y()), QPoint(screen.width() / 2 - 125, screen.height() / 2 - 20));
+    }
+
+    void closeSavesEverythingAndStartRestoresIt() {
+        auto g = Create(QByteArray());
+        g->show();
+        g->FormDblClick();                 // vertical 40 x 250
+        g->SetClientHeight(600);
+        g->Pierwsza1Click(g->Druga1);
+        g->Zablokuj1Click();
+        g->move(100, 120);
+        QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
+        QVERIFY(g->close());
+        QCOMPARE(closed.count(), 1);
+
+        const TIniFile ini(Path());
+        QCOMPARE(ini.ReadString("Cfg", "X", ""), QString("100"));
+        QCOMPARE(ini.ReadString("Cfg", "Y", ""), QString("120"));
+        QCOMPARE(ini.ReadString("Cfg", "Szerokosc", ""), QString("40"));
+        QCOMPARE(ini.ReadString("Cfg", "Wysokosc", ""), QString("600"));
+        QCOMPARE(ini.ReadString("Cfg", "Pozioma", ""), QString("0"));
+        QCOMPARE(ini.ReadString("Cfg", "PierwszaSkala", ""), QString("0"));
+        QCOMPARE(ini.ReadString("Cfg", "DrugaSkala", ""), QString("1"));
+        QCOMPARE(ini.ReadString("Cfg", "Zablokuj", ""), QString("1"));
+
+        auto again = std::make_unique<TGlowna>(Path());
+        again->FormCreate();
+        again->show();
+        QCOMPARE(QRect(again->x(), again->y(), again->width(), again->height()), QRect(100, 120, 40, 600));
+        QVERIFY(!again->FPozioma && again->Druga1->isChecked() && again->Zablokuj1->isChecked());
+    }
+
+    void refusedSaveKeepsTheRulerOpenAndRetries() {
+        auto g = Create(QByteArray());
+        g->show();
+        // A folder in the file's place refuses every write, also for root.
+        QVERIFY(QDir().mkpath(Path()));
+        QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
+        QVERIFY(!g->close());
+        QVERIFY(g->isVisible());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(FReports, QStringList{QStringLiteral("Unable to write to %1.").arg(Path())});
+        QVERIFY(!g->close());
+        QCOMPARE(FReports.size(), 2);
+        QVERIFY(QDir(Path()).removeRecursively());
+        QVERIFY(g->close());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void turnCommands() {
+        auto g = Create("[Cfg]\nSzerokosc=800\nWysokosc=120\n");
+        const int before = g->LicznikOdswiezen();
+        g->Pozioma1Click();  // already horizontal: nothing, not even a repaint
+        QCOMPARE(g->LicznikOdswiezen(), before);
+        QCOMPARE(QSize(g->width(), g->height()), QSize(800, 120));
+        g->Pionowa1Click();
+        QVERIFY(!g->FPozioma && g->Pionowa1->isChecked() && !g->Pozioma1->isChecked());
+        QCOMPARE(QSize(g->width(), g->height()), QSize(120, 800));
+        QVERIFY(g->LicznikOdswiezen() > before);
+        g->FormDblClick();
+        QCOMPARE(QSize(g->width(), g->height()), QSize(800, 120));
+        QVERIFY(g->FPozioma);
+        // The window's own minimum follows the orientation, so no resize goes below it.
+        QCOMPARE(g->minimumSize(), QSize(250, 40));
+    }
+
+    void lockStopsOnlyTheMove() {
+        auto g = Create("[Cfg]\nZablokuj=1\n");
+        g->show();
+        const QPoint at = g->pos();
+        g->FormMouseDown(Qt::LeftButton, QPoint(5, 5));
+        QCOMPARE(g->pos(), at);
+        g->FormDblClick();  // a locked ruler still turns
+        QVERIFY(!g->FPozioma);
+    }
+
+    void gripIsTheBottomRightSquare_data() {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("grip");
+        QTest::newRow("inner corner") << QPoint(240, 30) << true;
+        QTest::newRow("last pixel") << QPoint(249, 39) << true;
+        QTest::newRow("left of it") << QPoint(239, 35) << false;
+        QTest::newRow("above it") << QPoint(245, 29) << false;
+        QTest::newRow("outside") << QPoint(250, 39) << false;
+    }
+    void gripIsTheBottomRightSquare() {
+        QFETCH(QPoint, point);
+        QFETCH(bool, grip);
+        auto g = Create(QByteArray());
+        QCOMPARE(g->WMNCHitTest(point), grip);
+    }
+
+    void scaleSideEntriesThroughTheMenu() {
+        auto g = Create(QByteArray());
+        // A click goes through the menu: the handler, not Qt, sets the marks.
+        g->Obydwie1->trigger();
+        QVERIFY(g->FPierwszaSkala && g->FDrugaSkala);
+        QVERIFY(g->Obydwie1->isChecked() && !g->Pierwsza1->isChecked());
+        g->Obydwie1->trigger();  // again: stays checked
+        QVERIFY(g->Obydwie1->isChecked());
+        g->Druga1->trigger();
+        QVERIFY(!g->FPierwszaSkala && g->FDrugaSkala && g->Druga1->isChecked() && !g->Obydwie1->isChecked());
+        // An unknown sender changes nothing but still asks for a repaint.
+        QAction stranger(QStringLiteral("Inna"));
+        stranger.setObjectName(QStringLiteral("pierwsza1"));
+        const int before = g->LicznikOdswiezen();
+        g->Pierwsza1Click(&stranger);
+        QVERIFY(!g->FPierwszaSkala && g->Druga1->isChecked());
+        QCOMPARE(g->LicznikOdswiezen(), before + 1);
+        g->Zablokuj1->trigger();
+        QVERIFY(g->Zablokuj1->isChecked());
+        g->Zablokuj1->trigger();
+        QVERIFY(!g->Zablokuj1->isChecked());
+    }
+
+    void dockingAndCentringUseThePrimaryScreen() {
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        auto g = Create("[Cfg]\nPozioma=0\nSzerokosc=120\nWysokosc=600\nZablokuj=1\n");
+        g->show();
+        g->Pozycja("D1")->trigger();
+        QCOMPARE(g->geometry(), QRect(0, screen.height() - 40, screen.width(), 40));
+        QVERIFY(g->FPozioma && g->Pozioma1->isChecked());
+        g->Pozycja("Prawo1")->trigger();
+        QCOMPARE(g->geometry(), QRect(screen.width() - 40, 0, 40, screen.height()));
+        QVERIFY(!g->FPozioma && g->Pionowa1->isChecked());
+        g->SetClientHeight(301);
+        g->Pozycja("Dorodka1")->trigger();
+        QCOMPARE(g->pos(), QPoint(screen.width() / 2 - 20, screen.height() / 2 - 150));
+        g->Pozycja("Grnej1")->trigger();
+        QCOMPARE(g->pos(), QPoint(screen.width() / 2 - 20, 0));
+        g->Pozycja("Lewej1")->trigger();
+        QCOMPARE(g->pos(), QPoint(0, 0));
+    }
+
+    void menuTreeAndAccelerators() {
+        auto g = Create(QByteArray());
+        QStringList top;
+        for (QAction* a : g->Menu->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(top, (QStringList{"&Kierunek", "&Podziałka", "-", "&Wyrównaj", "&Do krawędzi", "&Centruj", "-",
+                                   "&Zablokuj", "-", "&Nowa zmierka", "&Ustaw długość", "-", "K&onfiguracja",
+                                   "O p&rogramie", "Po&moc", "-", "W&yjście"}));
+        QMenu* kierunek = g->Menu->findChild<QMenu*>("Kierunek1");
+        QVERIFY(kierunek);
+        NadajAkceleratory(kierunek);
+        QCOMPARE(kierunek->actions().at(1)->text(), QString("P&ionowy"));
+        QStringList names;
+        for (QAction* a : g->Menu->actions()) names << a->objectName();
+        QCOMPARE(names, (QStringList{"Kierunek1", "Skala1", "N1", "Wyrwnaj1", "Przesudokrawdzi1", "Centruj1", "N5",
+                                     "Zablokuj1", "N4", "Nowazmierka1", "Ustawdugo1", "N2", "Ustawienia1",
+                                     "Oprogramie1", "Pomoc1", "N3", "Wyjcie1"}));
+    }
+};
+
+QTEST_MAIN(TestGlowna)
+#include "tst_glowna.moc"

@@ -1,0 +1,437 @@
+// The ruler's painting: the exact call sequence on a recording canvas, the loop bounds, and
+// rendered pictures checked pixel by pixel against what the ruler must look like.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "platform/QPainterCanvas.h"
+#include "platform/WysokoscCzcionki.h"
+#include "ruler/core/RysowanieLinijki.h"
+#include "support/RecordingCanvas.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+StanLinijki Domyslny(bool pozioma) {
+    StanLinijki s;
+    s.FPozioma = pozioma;
+    s.FPierwszaSkala = true;
+    s.FDrugaSkala = false;
+    s.FOdleglosc1 = 2;
+    s.FOdleglosc2 = 10;
+    s.FDlugosc1 = 7;
+    s.FDlugosc2 = 15;
+    s.FOdlegloscLiczb = 20;
+    s.FKolor1 = clBlack;
+    s.FKolor2 = clBlack;
+    s.FKolorLiczb = clBlack;
+    s.FKolorTla = clJasnozolty;
+    s.FKolorRamki = clBlack;
+    return s;
+}
+
+QFont CzcionkaDomyslna() {
+    return CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
+}
+
+// ---------------------------------------------------------------------------------------
+// Call sequence
+
+TEST(RysujLinijkeWywolania, PoziomaObydwieKrawedzie) {
+    StanLinijki s;
+    s.FPozioma = true;
+    s.FPierwszaSkala = s.FDrugaSkala = true;
+    s.FOdleglosc1 = 5;
+    s.FDlugosc1 = 2;
+    s.FOdleglosc2 = 10;
+    s.FDlugosc2 = 3;
+    s.FOdlegloscLiczb = 5;
+    s.FKolor1 = 1, s.FKolor2 = 2, s.FKolorLiczb = 3, s.FKolorTla = 0xA6FFFF, s.FKolorRamki = 4;
+    RecordingCanvas canvas(2, 4);
+    RysujLinijke(canvas, s, 12, 8);
+    const QStringList oczekiwane = {"SetWindowColor(0xA6FFFF)",
+                                    "SetBrushColor(0xA6FFFF)",
+                                    "SetPenColor(0x000001)",
+                                    "MoveTo(0,0)",
+                                    "LineTo(0,2)",
+                                    "MoveTo(5,0)",
+                                    "LineTo(5,2)",
+                                    "MoveTo(10,0)",
+                                    "LineTo(10,2)",
+                                    "MoveTo(0,8)",
+                                    "LineTo(0,6)",
+                                    "MoveTo(5,8)",
+                                    "LineTo(5,6)",
+                                    "MoveTo(10,8)",
+                                    "LineTo(10,6)",
+                                    "SetPenColor(0x000002)",
+                                    "MoveTo(0,0)",
+                                    "LineTo(0,3)",
+                                    "MoveTo(10,0)",
+                                    "LineTo(10,3)",
+                                    "MoveTo(0,8)",
+                                    "LineTo(0,5)",
+                                    "MoveTo(10,8)",
+                                    "LineTo(10,5)",
+                                    "SetFontColor(0x000003)",
+                                    "TextOut(2,2,\"0\")",
+                                    "TextOut(4,2,\"5\")",
+                                    "TextOut(8,2,\"10\")",
+                                    "SetBrushClear()",
+                                    "SetPenColor(0x000004)",
+                                    "Rectangle(0,0,12,8)"};
+    EXPECT_EQ(canvas.calls, oczekiwane);
+}
+
+TEST(RysujLinijkeWywolania, PionowaDrugaKrawedz) {
+    StanLinijki s;
+    s.FPozioma = false;
+    s.FPierwszaSkala = false;
+    s.FDrugaSkala = true;
+    s.FOdleglosc1 = 5;
+    s.FDlugosc1 = 2;
+    s.FOdleglosc2 = 10;
+    s.FDlugosc2 = 3;
+    s.FOdlegloscLiczb = 5;
+    s.FKolor1 = 1, s.FKolor2 = 2, s.FKolorLiczb = 3, s.FKolorTla = 0xA6FFFF, s.FKolorRamki = 4;
+    RecordingCanvas canvas(2, 4);
+    RysujLinijke(canvas, s, 9, 12);
+    const QStringList oczekiwane = {
+        "SetWindowColor(0xA6FFFF)", "SetBrushColor(0xA6FFFF)", "SetPenColor(0x000001)",
+        "MoveTo(9,0)", "LineTo(7,0)", "MoveTo(9,5)", "LineTo(7,5)", "MoveTo(9,10)", "LineTo(7,10)",
+        "SetPenColor(0x000002)", "MoveTo(9,0)", "LineTo(6,0)", "MoveTo(9,10)", "LineTo(6,10)",
+        "SetFontColor(0x000003)",
+        // c = 9 div 2 = 4; "0" sits at the top, the others are centred on their y.
+        "TextOut(3,0,\"0\")", "TextOut(3,3,\"5\")", "TextOut(2,8,\"10\")", "SetBrushClear()",
+        "SetPenColor(0x000004)", "Rectangle(0,0,9,12)"};
+    EXPECT_EQ(canvas.calls, oczekiwane);
+}
+
+// Loop bounds: ticks from 0 to the last multiple not above the length, division truncating
+// toward zero; numbers from the first multiple on, only while m >= 1.
+struct Petla {
+    const char* nazwa;
+    int dlugosc;
+    int odstep;
+    QList<int> kreski;   // tick positions of the fine loop
+    QStringList liczby;  // numbers after "0"
+    friend void PrintTo(const Petla& p, std::ostream* os) { *os << p.nazwa; }
+};
+
+class RysujLinijkePetle : public ::testing::TestWithParam<Petla> {};
+
+TEST_P(RysujLinijkePetle, PozycjeKresekILiczb) {
+    const Petla& p = GetParam();
+    for (bool pozioma : {true, false}) {
+        SCOPED_TRACE(pozioma ? "pozioma" : "pionowa");
+        StanLinijki s = Domyslny(pozioma);
+        s.FOdleglosc1 = p.odstep;
+        s.FOdleglosc2 = 0;  // coarse loop off, so every MoveTo belongs to the fine one
+        s.FOdlegloscLiczb = p.odstep;
+        RecordingCanvas canvas;
+        const int W = pozioma ? p.dlugosc : 40, H = pozioma ? 40 : p.dlugosc;
+        RysujLinijke(canvas, s, W, H);
+        QStringList kreski;
+        for (int k : p.kreski)
+            kreski << (pozioma ? QStringLiteral("MoveTo(%1,0)") : QStringLiteral("MoveTo(0,%1)"))
+                          .arg(k);
+        EXPECT_EQ(canvas.Only("MoveTo"), kreski);
+        QStringList liczby;
+        for (const QString& l : canvas.Only("TextOut")) liczby << l.section('"', 1, 1);
+        ASSERT_FALSE(liczby.isEmpty());
+        EXPECT_EQ(liczby.first(), "0");
+        EXPECT_EQ(liczby.mid(1), p.liczby);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Odstepy, RysujLinijkePetle,
+    ::testing::Values(Petla{"Wielokrotnosc", 60, 20, {0, 20, 40, 60}, {"20", "40", "60"}},
+                      Petla{"Reszta",
+                            255,
+                            20,
+                            {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240},
+                            {"20", "40", "60", "80", "100", "120", "140", "160", "180", "200",
+                             "220", "240"}},
+                      Petla{"DluzszyOdDlugosci", 250, 300, {0}, {}},
+                      Petla{"UjemnyKrotszy", 250, -3, {}, {}}, Petla{"UjemnyRowny", 7, -7, {}, {}},
+                      Petla{"UjemnyDluzszy", 7, -8, {0}, {}}, Petla{"Zero", 250, 0, {}, {}}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// ---------------------------------------------------------------------------------------
+// Pictures
+
+QRgb Rgb(TColor c) {
+    return KolorRGB(c).rgb() & 0xFFFFFF;
+}
+QRgb Piksel(const QImage& img, int x, int y) {
+    return img.pixel(x, y) & 0xFFFFFF;
+}
+
+int Odleglosc(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+// The ruler painted over a background the window system filled with `stare`: the old
+// window colour on the first paint after a change, FKolorTla otherwise.
+QImage Namaluj(const StanLinijki& s, const QFont& font, int W, int H, QRgb stare) {
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(stare);
+    QPainter painter(&img);
+    {
+        QPainterCanvas canvas(painter, font);
+        RysujLinijke(canvas, s, W, H);
+    }
+    return img;
+}
+
+struct Komorka {
+    QRect rect;
+    QString tekst;
+};
+
+// Where each number's text cell must lie: "0" 2 pixels in (horizontal) or at the top
+// (vertical), the others centred on their position; all centred across the ruler.
+QList<Komorka> Komorki(const StanLinijki& s, const QFont& font, int W, int H) {
+    const QFontMetrics fm(font);
+    const int h = fm.ascent() + fm.descent();
+    const auto w = [&](const QString& t) { return fm.horizontalAdvance(t); };
+    QList<Komorka> wynik;
+    const int L = s.FPozioma ? W : H;
+    const int m = s.FOdlegloscLiczb == 0 ? 0 : L / s.FOdlegloscLiczb;
+    if (s.FPozioma) {
+        wynik.append({QRect(2, H / 2 - h / 2, w("0"), h), "0"});
+    } else {
+        wynik.append({QRect(W / 2 - w("0") / 2, 0, w("0"), h), "0"});
+    }
+    for (int i = 1; i <= m; ++i) {
+        const int p = i * s.FOdlegloscLiczb;
+        const QString t = QString::number(p);
+        if (s.FPozioma)
+            wynik.append({QRect(p - w(t) / 2, H / 2 - h / 2, w(t), h), t});
+        else
+            wynik.append({QRect(W / 2 - w(t) / 2, p - h / 2, w(t), h), t});
+    }
+    return wynik;
+}
+
+// Whether pixel (a along, b across) belongs to a tick drawn every `d` with length `len`
+// from the first edge (pixels 0 .. len-1) or from the second edge at T (T-len+1 .. T).
+bool NaKresce(const StanLinijki& s, int a, int b, int L, int T, int d, int len) {
+    if (d == 0 || L / d < 0 || a % d != 0 || a / d < 0 || a / d > L / d) return false;
+    if (s.FPierwszaSkala && b >= 0 && b < len) return true;
+    if (s.FDrugaSkala && b > T - len && b <= T) return true;
+    return false;
+}
+
+// Every pixel against what the ruler must show: frame on the outermost rows and columns;
+// number cells filled with FKolorTla (their top and bottom rows carry no glyph) with ink of
+// the number colour inside and nothing of the old background; coarse ticks over fine
+// ones; elsewhere the background as the window system left it.
+void SprawdzObraz(const QImage& img, const StanLinijki& s, const QFont& font, QRgb stare) {
+    const int W = img.width(), H = img.height();
+    const QList<Komorka> komorki = Komorki(s, font, W, H);
+    const QRect wnetrze(1, 1, W - 2, H - 2);
+    QStringList bledy;
+    const auto blad = [&](int x, int y, QRgb oczekiwany, const char* co) {
+        if (bledy.size() < 20)
+            bledy << QStringLiteral("(%1,%2) %3: %4 zamiast %5")
+                         .arg(x)
+                         .arg(y)
+                         .arg(co)
+                         .arg(Piksel(img, x, y), 6, 16, QLatin1Char('0'))
+                         .arg(oczekiwany, 6, 16, QLatin1Char('0'));
+    };
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const QRgb p = Piksel(img, x, y);
+            if (!wnetrze.contains(x, y)) {
+                if (p != Rgb(s.FKolorRamki)) blad(x, y, Rgb(s.FKolorRamki), "ramka");
+                continue;
+            }
+            bool wKomorce = false;
+            for (const Komorka& k : komorki) wKomorce = wKomorce || k.rect.contains(x, y);
+            if (wKomorce) {
+                if (stare != Rgb(s.FKolorTla) && p == stare)
+                    blad(x, y, Rgb(s.FKolorTla), "komorka");
+                continue;
+            }
+            const int a = s.FPozioma ? x : y, b = s.FPozioma ? y : x;
+            const int L = s.FPozioma ? W : H, T = s.FPozioma ? H : W;
+            QRgb oczekiwany = stare;
+            const char* co = "tlo";
+            if (NaKresce(s, a, b, L, T, s.FOdleglosc2, s.FDlugosc2)) {
+                oczekiwany = Rgb(s.FKolor2);
+                co = "gruba kreska";
+            } else if (NaKresce(s, a, b, L, T, s.FOdleglosc1, s.FDlugosc1)) {
+                oczekiwany = Rgb(s.FKolor1);
+                co = "cienka kreska";
+            }
+            if (p != oczekiwany) blad(x, y, oczekiwany, co);
+        }
+    }
+    for (const Komorka& k : komorki) {
+        const QRect r = k.rect & wnetrze;
+        if (r.isEmpty()) continue;
+        bool tusz = false;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = Piksel(img, x, y);
+                if ((y == k.rect.top() || y == k.rect.bottom()) && p != Rgb(s.FKolorTla))
+                    blad(x, y, Rgb(s.FKolorTla), "brzeg komorki");
+                tusz = tusz || Odleglosc(p, Rgb(s.FKolorLiczb)) < Odleglosc(p, Rgb(s.FKolorTla));
+            }
+        }
+        if (!tusz) bledy << QStringLiteral("brak tekstu \"%1\"").arg(k.tekst);
+    }
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.join('\n').toStdString();
+}
+
+struct Obraz {
+    const char* nazwa;
+    int W, H;
+    std::function<void(StanLinijki&)> zmien;
+    friend void PrintTo(const Obraz& o, std::ostream* os) { *os << o.nazwa; }
+};
+
+class RysujLinijkeObraz : public ::testing::TestWithParam<Obraz> {};
+
+TEST_P(RysujLinijkeObraz, KazdyPikselNaMiejscu) {
+    const Obraz& o = GetParam();
+    StanLinijki s = Domyslny(o.W > o.H);
+    if (o.zmien) o.zmien(s);
+    const QFont font = CzcionkaDomyslna();
+    {
+        SCOPED_TRACE("tlo w kolorze FKolorTla");
+        const QImage img = RenderujLinijke(s, font, o.W, o.H);
+        ASSERT_EQ(img.size(), QSize(o.W, o.H));
+        SprawdzObraz(img, s, font, Rgb(s.FKolorTla));
+    }
+    {
+        // The first paint after a new background: the cells show where they really are.
+        SCOPED_TRACE("tlo w starym kolorze");
+        const QRgb stare = 0x404040;
+        SprawdzObraz(Namaluj(s, font, o.W, o.H, stare), s, font, stare);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linijki, RysujLinijkeObraz,
+    ::testing::Values(
+        Obraz{"DomyslnaPozioma", 250, 40, {}}, Obraz{"DomyslnaPionowa", 40, 250, {}},
+        Obraz{"ObydwiePozioma", 250, 40, [](StanLinijki& s) { s.FDrugaSkala = true; }},
+        Obraz{"ObydwiePionowa", 40, 250, [](StanLinijki& s) { s.FDrugaSkala = true; }},
+        Obraz{"DrugaPozioma", 300, 50,
+              [](StanLinijki& s) { s.FPierwszaSkala = false, s.FDrugaSkala = true; }},
+        Obraz{"DrugaPionowa", 50, 300,
+              [](StanLinijki& s) { s.FPierwszaSkala = false, s.FDrugaSkala = true; }},
+        Obraz{"BezKresek", 250, 40, [](StanLinijki& s) { s.FPierwszaSkala = false; }},
+        Obraz{"LiczbyRzadziejNizDlugosc", 250, 40, [](StanLinijki& s) { s.FOdlegloscLiczb = 300; }},
+        Obraz{"LiczbyRzadziejNizDlugoscPionowa", 40, 250,
+              [](StanLinijki& s) { s.FOdlegloscLiczb = 251; }},
+        Obraz{"Dlugosc255", 255, 40, {}}, Obraz{"Dlugosc255Pionowa", 40, 255, {}},
+        Obraz{"WlasneKolory", 250, 40,
+              [](StanLinijki& s) {
+                  s.FDrugaSkala = true;
+                  s.FKolor1 = clRed, s.FKolor2 = clBlue, s.FKolorLiczb = clMaroon;
+                  s.FKolorTla = clWhite, s.FKolorRamki = 0x00FF00;
+              }},
+        Obraz{"WlasneKoloryPionowa", 40, 250,
+              [](StanLinijki& s) {
+                  s.FKolor1 = clRed, s.FKolor2 = clBlue, s.FKolorLiczb = clMaroon;
+                  s.FKolorTla = 0x303030, s.FKolorRamki = 0x00FF00;
+              }},
+        Obraz{"UjemneOdstepy", 250, 40,
+              [](StanLinijki& s) {
+                  s.FDrugaSkala = true;
+                  s.FOdleglosc1 = -3, s.FOdleglosc2 = -300, s.FOdlegloscLiczb = -20;
+              }},
+        Obraz{"UjemneOdstepyPionowa", 40, 250,
+              [](StanLinijki& s) {
+                  s.FOdleglosc1 = -300, s.FOdleglosc2 = -10, s.FOdlegloscLiczb = -1;
+              }},
+        Obraz{"ZeroweOdstepy", 250, 40,
+              [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 0; }},
+        Obraz{"DlugieKreski", 250, 40,
+              [](StanLinijki& s) {
+                  s.FDrugaSkala = true;
+                  s.FDlugosc1 = 100, s.FDlugosc2 = -5;
+              }}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The default ruler in plain numbers, as a person would check it on the screen.
+TEST(RysujLinijkeDomyslna, Pozioma) {
+    const QImage img = RenderujLinijke(Domyslny(true), CzcionkaDomyslna(), 250, 40);
+    const QRgb czarny = 0, zolty = Rgb(clJasnozolty);
+    EXPECT_EQ(Piksel(img, 100, 30), zolty);
+    for (int x = 1; x < 249; ++x) {
+        // Coarse ticks under a number ("20", "40", ...) lose their last pixel to its cell.
+        const int dl = x % 20 == 0 ? 14 : x % 10 == 0 ? 15 : x % 2 == 0 ? 7 : 0;
+        for (int y = 1; y <= 16; ++y)
+            ASSERT_EQ(Piksel(img, x, y), y < dl ? czarny : zolty) << "x=" << x << " y=" << y;
+    }
+    for (int x = 0; x < 250; ++x) EXPECT_EQ(Piksel(img, x, 0) | Piksel(img, x, 39), czarny);
+    for (int y = 0; y < 40; ++y) EXPECT_EQ(Piksel(img, 0, y) | Piksel(img, 249, y), czarny);
+
+    // Over a stale background the twelve cells show, centred on x and on y = 20.
+    const QRgb stare = 0x404040;
+    const QImage st = Namaluj(Domyslny(true), CzcionkaDomyslna(), 250, 40, stare);
+    QList<QPair<int, int>> przebiegi;
+    for (int x = 1; x < 249; ++x) {
+        if (Piksel(st, x, 20) == stare) continue;
+        if (przebiegi.isEmpty() || przebiegi.last().second != x - 1)
+            przebiegi.append({x, x});
+        else
+            przebiegi.last().second = x;
+    }
+    ASSERT_EQ(przebiegi.size(), 13);
+    EXPECT_EQ(przebiegi[0].first, 2);  // "0" starts 2 pixels in
+    for (int i = 1; i <= 12; ++i) {
+        const double srodek = (przebiegi[i].first + przebiegi[i].second) / 2.0;
+        EXPECT_NEAR(srodek, 20 * i, 1.0) << i;
+    }
+    int gora = 20, dol = 20;
+    while (Piksel(st, 17, gora - 1) != stare) --gora;  // through the "20" cell
+    while (Piksel(st, 17, dol + 1) != stare) ++dol;
+    EXPECT_NEAR((gora + dol) / 2.0, 20, 0.5);
+    EXPECT_EQ(dol - gora + 1, 12);  // Times New Roman at height 12: a 12-pixel cell
+}
+
+TEST(RysujLinijkeDomyslna, Pionowa) {
+    const QImage img = RenderujLinijke(Domyslny(false), CzcionkaDomyslna(), 40, 250);
+    const QRgb czarny = 0, zolty = Rgb(clJasnozolty);
+    for (int y = 1; y < 249; ++y) {
+        const int dl = y % 10 == 0 ? 15 : y % 2 == 0 ? 7 : 0;
+        // Three-digit numbers are wide enough to hide the ends of the coarse ticks.
+        for (int x = 1; x <= 11; ++x)
+            ASSERT_EQ(Piksel(img, x, y), x < dl ? czarny : zolty) << "x=" << x << " y=" << y;
+    }
+    const QRgb stare = 0x404040;
+    const QImage st = Namaluj(Domyslny(false), CzcionkaDomyslna(), 40, 250, stare);
+    QList<QPair<int, int>> przebiegi;
+    for (int y = 1; y < 249; ++y) {
+        if (Piksel(st, 20, y) == stare) continue;
+        if (przebiegi.isEmpty() || przebiegi.last().second != y - 1)
+            przebiegi.append({y, y});
+        else
+            przebiegi.last().second = y;
+    }
+    ASSERT_EQ(przebiegi.size(), 13);
+    EXPECT_EQ(przebiegi[0].first, 1);  // "0" from the top edge (row 0 is the frame)
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_NEAR((przebiegi[i].first + przebiegi[i].second) / 2.0, 20 * i, 1.0) << i;
+}
+
+TEST(RysujLinijke, PustyObrazBezMalowania) {
+    EXPECT_TRUE(RenderujLinijke(Domyslny(true), CzcionkaDomyslna(), 0, 40).isNull());
+}
+
+}  // namespace
