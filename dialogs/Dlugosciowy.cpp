@@ -1,0 +1,168 @@
+#include "dialogs/Dlugosciowy.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSlider>
+
+#include "platform/TekstLiczba.h"
+#include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/FiltrCyfr.h"
+#include "platform/widgets/OknoX11.h"
+#include "platform/widgets/RaportBledu.h"
+#include "ruler/Glowny.h"
+#include "ui_Dlugosciowy.h"
+
+TRozmiar* Rozmiar = nullptr;
+
+namespace {
+// A click in the slider's channel beside the thumb moves it by the page step, whatever the
+// desktop's style would do (some jump straight to the clicked place).
+class KanalStronami : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Slider_AbsoluteSetButtons) return Qt::NoButton;
+        if (hint == SH_Slider_PageSetButtons) return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+}  // namespace
+
+void UstawRamkeDialogu(QDialog* dialog) {
+    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setModal(true);
+    dialog->setFont(CzcionkaZWysokosci(QStringLiteral("MS Sans Serif"), -11));
+    dialog->setFixedSize(dialog->size());
+    UkryjNaPaskuZadan(dialog);
+}
+
+void WysrodkujNaPulpicie(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect desktop = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(desktop.x() + (desktop.width() - size.width()) / 2,
+                 desktop.y() + (desktop.height() - size.height()) / 2);
+}
+
+TRozmiar::TRozmiar(QWidget* parent) : QDialog(parent), ui(new Ui::TRozmiar) {
+    ui->setupUi(this);
+    UstawRamkeDialogu(this);
+    new FiltrCyfr(ui->Liczba, 4);
+    auto* style = new KanalStronami;
+    style->setParent(this);
+    ui->Wybor->setStyle(style);
+    // Entering the field by Tab leaves the text unselected, as a click would.
+    ui->Liczba->installEventFilter(this);
+    FOstatni = ui->Liczba;
+
+    // A scroll by mouse or keyboard always ends in WyborChange, moved or not; a position
+    // set by the program raises it only when the position changed.
+    connect(ui->Wybor, &QSlider::actionTriggered, this, [this](int) {
+        FPrzewijanie = true;
+        ui->Wybor->setValue(ui->Wybor->sliderPosition());
+        FPrzewijanie = false;
+        Bezpiecznie([this] { WyborChange(); });
+    });
+    connect(ui->Wybor, &QSlider::valueChanged, this, [this](int) {
+        if (!FPrzewijanie) Bezpiecznie([this] { WyborChange(); });
+    });
+    connect(ui->Liczba, &QLineEdit::textChanged, this,
+            [this](const QString&) { Bezpiecznie([this] { LiczbaChange(); }); });
+    connect(ui->OK, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { OKClick(); }); });
+    connect(ui->Anuluj, &QPushButton::clicked, this,
+            [this] { Bezpiecznie([this] { AnulujClick(); }); });
+    connect(ui->Domyslna, &QPushButton::clicked, this,
+            [this] { Bezpiecznie([this] { DomyslnaClick(); }); });
+}
+
+TRozmiar::~TRozmiar() {
+    if (Rozmiar == this) Rozmiar = nullptr;
+    delete ui;
+}
+
+QSlider* TRozmiar::Wybor() const {
+    return ui->Wybor;
+}
+QLineEdit* TRozmiar::Liczba() const {
+    return ui->Liczba;
+}
+
+void TRozmiar::UstawTekst(const QString& text) {
+    // The same text again is no change: no event, and the caret and selection stay.
+    if (ui->Liczba->text() != text) ui->Liczba->setText(text);
+}
+
+void TRozmiar::FormActivate() {
+    ui->Wybor->setValue(Glowna->FPozioma ? Glowna->ClientWidth() : Glowna->ClientHeight());
+    UstawTekst(IntToStr(ui->Wybor->value()));
+}
+
+void TRozmiar::WyborChange() {
+    UstawTekst(IntToStr(ui->Wybor->value()));
+}
+
+void TRozmiar::LiczbaChange() {
+    const QString text = ui->Liczba->text();
+    if (text.isEmpty()) return;
+    const int value = StrToInt(text);
+    // Below the minimum the slider waits: 1234 is typed through 1, 12 and 123.
+    if (value >= MinimalnaDlugosc) ui->Wybor->setValue(value);
+}
+
+void TRozmiar::OKClick() {
+    if (Glowna->FPozioma)
+        Glowna->SetClientWidth(ui->Wybor->value());
+    else
+        Glowna->SetClientHeight(ui->Wybor->value());
+    close();
+}
+
+void TRozmiar::AnulujClick() {
+    close();
+}
+
+void TRozmiar::DomyslnaClick() {
+    if (Glowna->FPozioma)
+        Glowna->SetClientWidth(MinimalnaDlugosc);
+    else
+        Glowna->SetClientHeight(MinimalnaDlugosc);
+    close();
+}
+
+void TRozmiar::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;  // the window system showing it again is no new showing
+    if (!FPokazany) {
+        WysrodkujNaPulpicie(this);
+        FPokazany = true;
+    }
+    FOstatni->setFocus(Qt::OtherFocusReason);
+    Bezpiecznie([this] { FormActivate(); });
+}
+
+bool TRozmiar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Liczba && event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason) {
+            // QLineEdit selects everything when entered from the keyboard; hand it the
+            // focus as from elsewhere, which keeps the caret where it was.
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(ui->Liczba, &plain);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TRozmiar::hideEvent(QHideEvent* event) {
+    // The window's own record of its focus: by now the window may no longer be active.
+    QWidget* focus = focusWidget();
+    if (focus == ui->Wybor || focus == ui->Liczba) FOstatni = focus;
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// TRozmiar: the length dialog. A slider and a number field kept in step set the ruler's
+// length to an exact number of pixels between 250 and 3000.
+#include <QDialog>
+
+class QLineEdit;
+class QSlider;
+class QWidget;
+
+namespace Ui {
+class TRozmiar;
+}
+
+class TRozmiar : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TRozmiar(QWidget* parent = nullptr);
+    ~TRozmiar() override;
+
+    void FormActivate();
+    void WyborChange();
+    void LiczbaChange();
+    void OKClick();
+    void AnulujClick();
+    void DomyslnaClick();
+
+    QSlider* Wybor() const;
+    QLineEdit* Liczba() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void UstawTekst(const QString& text);
+
+    Ui::TRozmiar* ui;
+    bool FPokazany = false;       // shown at least once: the place is the user's from then on
+    bool FPrzewijanie = false;    // a scroll notification is storing the slider's position
+    QWidget* FOstatni = nullptr;  // which of the field and the slider had the focus last
+};
+
+extern TRozmiar* Rozmiar;
+
+// What the length and About dialogs share: a tool-window frame with a caption and no
+// caption buttons, no taskbar entry, and the first showing centred on the primary display.
+void UstawRamkeDialogu(QDialog* dialog);
+void WysrodkujNaPulpicie(QWidget* window);

@@ -1,0 +1,48 @@
+#include "dialogs/Informacyjny.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "controls/RUrllabel.h"
+#include "dialogs/Dlugosciowy.h"
+#include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/RaportBledu.h"
+#include "ui_Informacyjny.h"
+
+TInfo* Info = nullptr;
+
+TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
+    ui->setupUi(this);
+    UstawRamkeDialogu(this);
+    ui->Nazwa->setFont(CzcionkaZWysokosci(QStringLiteral("MS Sans Serif"), -19));
+    // The labels size themselves to their text, as the layout's labels always did; the
+    // substitute face is not exactly as wide as the designed one.
+    for (QLabel* label : {ui->Nazwa, ui->Ver, ui->Copyrights, static_cast<QLabel*>(ui->Mail),
+                          static_cast<QLabel*>(ui->RUrllabel1)})
+        label->adjustSize();
+    connect(ui->OK, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { OKClick(); }); });
+}
+
+TInfo::~TInfo() {
+    if (Info == this) Info = nullptr;
+    delete ui;
+}
+
+TRUrllabel* TInfo::Mail() const {
+    return ui->Mail;
+}
+TRUrllabel* TInfo::RUrllabel1() const {
+    return ui->RUrllabel1;
+}
+
+void TInfo::OKClick() {
+    close();
+}
+
+void TInfo::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && !FPokazany) {
+        WysrodkujNaPulpicie(this);
+        FPokazany = true;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// TInfo: the About box. The program's name, version and rights notice, and two links to
+// the makers (controls/RUrllabel).
+#include <QDialog>
+
+class TRUrllabel;
+
+namespace Ui {
+class TInfo;
+}
+
+class TInfo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TInfo(QWidget* parent = nullptr);
+    ~TInfo() override;
+
+    void OKClick();
+
+    TRUrllabel* Mail() const;
+    TRUrllabel* RUrllabel1() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Ui::TInfo* ui;
+    bool FPokazany = false;
+};
+
+extern TInfo* Info;

@@ -1,0 +1,408 @@
+// The length dialog against a real ruler: how the slider and the field feed each other,
+// what the three buttons do to the ruler, and how the window comes back when reopened.
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "dialogs/Dlugosciowy.h"
+#include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/RaportBledu.h"
+#include "ruler/Glowny.h"
+
+class TestRozmiar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void otwarcie_data();
+    void otwarcie();
+    void wpisywanie_data();
+    void wpisywanie();
+    void klawiszeSuwaka_data();
+    void klawiszeSuwaka();
+    void klikWKanale();
+    void wklejonyTekst_data();
+    void wklejonyTekst();
+    void execZamykaIChowa();
+    void polozenieIFokusPrzyKolejnymOtwarciu();
+    void tabNieZaznaczaTekstu();
+
+private:
+    void Linijka(bool pozioma, int w, int h);
+    void Pokaz();
+    void Klik(const char* button);
+
+    QTemporaryDir FKatalog;
+    QStringList FKomunikaty;
+    TRozmiar* FDialog = nullptr;
+};
+
+void TestRozmiar::initTestCase() {
+    QVERIFY(FKatalog.isValid());
+    UstawTytulAplikacji(QStringLiteral("Zmierka"));
+    UstawZamiennikiCzcionek();
+    UstawObslugeKomunikatow([this](const QString& caption, const QString& text) {
+        FKomunikaty << caption + u'|' + text;
+    });
+    Glowna = new TGlowna(FKatalog.filePath(QStringLiteral("Cfg.ini")));
+    Glowna->FormCreate();
+}
+
+void TestRozmiar::cleanupTestCase() {
+    delete Glowna;
+    UstawObslugeKomunikatow({});
+}
+
+void TestRozmiar::init() {
+    FKomunikaty.clear();
+    FDialog = new TRozmiar(Glowna);
+    Rozmiar = FDialog;
+}
+
+void TestRozmiar::cleanup() {
+    delete FDialog;
+    FDialog = nullptr;
+    // Every test that expects a report takes it out of the list.
+    QCOMPARE(FKomunikaty, QStringList());
+}
+
+void TestRozmiar::Linijka(bool pozioma, int w, int h) {
+    Glowna->FPozioma = pozioma;
+    Glowna->SetClientWidth(w);
+    Glowna->SetClientHeight(h);
+    QCOMPARE(Glowna->ClientWidth(), w);
+    QCOMPARE(Glowna->ClientHeight(), h);
+}
+
+void TestRozmiar::Pokaz() {
+    FDialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FDialog));
+}
+
+void TestRozmiar::Klik(const char* button) {
+    auto* b = FDialog->findChild<QPushButton*>(QString::fromLatin1(button));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// --- opening ------------------------------------------------------------------------------
+
+void TestRozmiar::otwarcie_data() {
+    QTest::addColumn<bool>("pozioma");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("suwak");
+    QTest::addColumn<QString>("pole");
+
+    QTest::newRow("poziomy 800x40") << true << 800 << 40 << 800 << "800";
+    QTest::newRow("pionowy 40x600: wysokosc") << false << 40 << 600 << 600 << "600";
+    QTest::newRow("pionowy i szeroki: nadal wysokosc") << false << 900 << 300 << 300 << "300";
+    QTest::newRow("dluzszy niz 3000") << true << 3500 << 40 << 3000 << "3000";
+    QTest::newRow("najkrotszy") << true << 250 << 40 << 250 << "250";
+}
+
+void TestRozmiar::otwarcie() {
+    QFETCH(bool, pozioma);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, suwak);
+    QFETCH(QString, pole);
+    Linijka(pozioma, w, h);
+    Pokaz();
+    QCOMPARE(FDialog->Wybor()->value(), suwak);
+    QCOMPARE(FDialog->Liczba()->text(), pole);
+}
+
+// --- typing and the buttons ------------------------------------------------------------
+
+void TestRozmiar::wpisywanie_data() {
+    QTest::addColumn<bool>("pozioma");
+    QTest::addColumn<int>("dlugosc");
+    QTest::addColumn<int>("zaznOd");  // selection before typing; length -1: all of it
+    QTest::addColumn<int>("zaznDl");
+    QTest::addColumn<QString>("wpisane");
+    QTest::addColumn<QString>("pole");  // the field and the slider after typing
+    QTest::addColumn<int>("suwak");
+    QTest::addColumn<QString>("przycisk");
+    QTest::addColumn<int>("nowaDlugosc");  // the ruler's length after the button
+
+    QTest::newRow("800, OK bez zmian") << true << 800 << 0 << 0 << ""
+                                       << "800" << 800 << "OK" << 800;
+    QTest::newRow("3500, OK skraca") << true << 3500 << 0 << 0 << ""
+                                     << "3000" << 3000 << "OK" << 3000;
+    QTest::newRow("3500, Anuluj zostawia") << true << 3500 << 0 << 0 << ""
+                                           << "3000" << 3000 << "Anuluj" << 3500;
+    QTest::newRow("99 i Anuluj") << true << 800 << 0 << -1 << "99"
+                                 << "99" << 800 << "Anuluj" << 800;
+    // The slider followed 1234 and stays there while 99 is typed; OK applies the slider.
+    QTest::newRow("1234, potem 99, OK bierze suwak") << true << 800 << 0 << -1 << "1234\b\b\b\b99"
+                                                     << "99" << 1234 << "OK" << 1234;
+    QTest::newRow("1234 przez 1, 12, 123") << true << 800 << 0 << -1 << "1234"
+                                           << "1234" << 1234 << "OK" << 1234;
+    QTest::newRow("9999 do pustego pola") << true << 800 << 0 << -1 << "9999"
+                                          << "3000" << 3000 << "OK" << 3000;
+    QTest::newRow("suwak na 3000, druga cyfra na 5") << true << 3000 << 1 << 1 << "5"
+                                                     << "3500" << 3000 << "OK" << 3000;
+    QTest::newRow("zera z przodu zostaja") << true << 800 << 0 << -1 << "0800"
+                                           << "0800" << 800 << "OK" << 800;
+    QTest::newRow("litery odrzucone") << true << 800 << 0 << -1 << "1a2b7q5"
+                                      << "1275" << 1275 << "OK" << 1275;
+    QTest::newRow("piata cyfra odrzucona") << true << 800 << 0 << -1 << "12345"
+                                           << "1234" << 1234 << "OK" << 1234;
+    QTest::newRow("pionowy, OK ustawia wysokosc") << false << 600 << 0 << -1 << "777"
+                                                  << "777" << 777 << "OK" << 777;
+    QTest::newRow("pionowy, Domyslna") << false << 600 << 0 << 0 << ""
+                                       << "600" << 600 << "Domyslna" << 250;
+    QTest::newRow("poziomy, Domyslna po wpisaniu") << true << 800 << 0 << -1 << "1500"
+                                                   << "1500" << 1500 << "Domyslna" << 250;
+}
+
+void TestRozmiar::wpisywanie() {
+    QFETCH(bool, pozioma);
+    QFETCH(int, dlugosc);
+    QFETCH(int, zaznOd);
+    QFETCH(int, zaznDl);
+    QFETCH(QString, wpisane);
+    QFETCH(QString, pole);
+    QFETCH(int, suwak);
+    QFETCH(QString, przycisk);
+    QFETCH(int, nowaDlugosc);
+
+    const int grubosc = 40;
+    if (pozioma)
+        Linijka(true, dlugosc, grubosc);
+    else
+        Linijka(false, grubosc, dlugosc);
+    Pokaz();
+
+    QLineEdit* liczba = FDialog->Liczba();
+    if (zaznDl < 0)
+        liczba->selectAll();
+    else
+        liczba->setSelection(zaznOd, zaznDl);
+    QTest::keyClicks(liczba, wpisane);
+    QCOMPARE(liczba->text(), pole);
+    QCOMPARE(FDialog->Wybor()->value(), suwak);
+
+    Klik(przycisk.toLatin1().constData());
+    QVERIFY(!FDialog->isVisible());
+    // Only the length changes; the thickness is kept.
+    QCOMPARE(Glowna->FPozioma ? Glowna->ClientWidth() : Glowna->ClientHeight(), nowaDlugosc);
+    QCOMPARE(Glowna->FPozioma ? Glowna->ClientHeight() : Glowna->ClientWidth(), grubosc);
+
+    // Reopened, the dialog shows the ruler's length again, whatever was left in the field.
+    Pokaz();
+    QCOMPARE(FDialog->Wybor()->value(), qMin(nowaDlugosc, 3000));
+    QCOMPARE(liczba->text(), QString::number(qMin(nowaDlugosc, 3000)));
+}
+
+// --- the slider by keyboard -------------------------------------------------------------
+
+void TestRozmiar::klawiszeSuwaka_data() {
+    QTest::addColumn<int>("dlugosc");
+    QTest::addColumn<int>("zaznOd");  // typed into this selection first (length -1: all)
+    QTest::addColumn<int>("zaznDl");
+    QTest::addColumn<QString>("wpisane");
+    QTest::addColumn<QString>("przed");  // the field then
+    QTest::addColumn<int>("klawisz");
+    QTest::addColumn<int>("suwak");
+    QTest::addColumn<QString>("pole");
+
+    QTest::newRow("strzalka w prawo") << 800 << 0 << 0 << ""
+                                      << "800" << int(Qt::Key_Right) << 801 << "801";
+    QTest::newRow("strzalka w lewo") << 800 << 0 << 0 << ""
+                                     << "800" << int(Qt::Key_Left) << 799 << "799";
+    QTest::newRow("PageUp") << 800 << 0 << 0 << ""
+                            << "800" << int(Qt::Key_PageUp) << 802 << "802";
+    QTest::newRow("PageDown") << 800 << 0 << 0 << ""
+                              << "800" << int(Qt::Key_PageDown) << 798 << "798";
+    QTest::newRow("End") << 800 << 0 << 0 << ""
+                         << "800" << int(Qt::Key_End) << 3000 << "3000";
+    // A scroll that cannot move still rewrites the field from the slider.
+    QTest::newRow("na koncu, pole 3500") << 3000 << 1 << 1 << "5"
+                                         << "3500" << int(Qt::Key_Right) << 3000 << "3000";
+    QTest::newRow("na poczatku, pole 0250") << 250 << 0 << -1 << "0250"
+                                            << "0250" << int(Qt::Key_Left) << 250 << "250";
+    QTest::newRow("na poczatku, pole 99") << 250 << 0 << -1 << "99"
+                                          << "99" << int(Qt::Key_Home) << 250 << "250";
+}
+
+void TestRozmiar::klawiszeSuwaka() {
+    QFETCH(int, dlugosc);
+    QFETCH(int, zaznOd);
+    QFETCH(int, zaznDl);
+    QFETCH(QString, wpisane);
+    QFETCH(QString, przed);
+    QFETCH(int, klawisz);
+    QFETCH(int, suwak);
+    QFETCH(QString, pole);
+    Linijka(true, dlugosc, 40);
+    Pokaz();
+    if (zaznDl < 0)
+        FDialog->Liczba()->selectAll();
+    else
+        FDialog->Liczba()->setSelection(zaznOd, zaznDl);
+    QTest::keyClicks(FDialog->Liczba(), wpisane);
+    QCOMPARE(FDialog->Liczba()->text(), przed);
+    QCOMPARE(FDialog->Wybor()->value(), qMin(dlugosc, 3000));
+    QTest::keyClick(FDialog->Wybor(), Qt::Key(klawisz));
+    QCOMPARE(FDialog->Wybor()->value(), suwak);
+    QCOMPARE(FDialog->Liczba()->text(), pole);
+}
+
+void TestRozmiar::klikWKanale() {
+    Linijka(true, 800, 40);
+    Pokaz();
+    QSlider* wybor = FDialog->Wybor();
+    QStyleOptionSlider opt;
+    opt.initFrom(wybor);
+    opt.orientation = wybor->orientation();
+    opt.minimum = wybor->minimum();
+    opt.maximum = wybor->maximum();
+    opt.sliderPosition = opt.sliderValue = wybor->value();
+    opt.tickPosition = wybor->tickPosition();
+    opt.tickInterval = wybor->tickInterval();
+    opt.singleStep = wybor->singleStep();
+    opt.pageStep = wybor->pageStep();
+    opt.subControls = QStyle::SC_All;
+    const QRect kciuk =
+        wybor->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, wybor);
+    const QPoint prawo(wybor->width() - 4, kciuk.center().y());
+    QCOMPARE(wybor->style()->hitTestComplexControl(QStyle::CC_Slider, &opt, prawo, wybor),
+             QStyle::SC_SliderGroove);
+
+    QTest::mouseClick(wybor, Qt::LeftButton, {}, prawo);
+    QCOMPARE(wybor->value(), 802);
+    QCOMPARE(FDialog->Liczba()->text(), QStringLiteral("802"));
+    const QPoint lewo(1, kciuk.center().y());
+    QCOMPARE(wybor->style()->hitTestComplexControl(QStyle::CC_Slider, &opt, lewo, wybor),
+             QStyle::SC_SliderGroove);
+    QTest::mouseClick(wybor, Qt::LeftButton, {}, lewo);
+    QTest::mouseClick(wybor, Qt::LeftButton, {}, lewo);
+    QCOMPARE(wybor->value(), 798);
+    QCOMPARE(FDialog->Liczba()->text(), QStringLiteral("798"));
+}
+
+// --- pasted text ------------------------------------------------------------------------
+
+void TestRozmiar::wklejonyTekst_data() {
+    QTest::addColumn<QString>("wklejone");
+    QTest::addColumn<QString>("blad");  // the report, empty when none
+    QTest::addColumn<int>("suwak");
+    QTest::addColumn<QString>("pole");
+
+    const QString bez;
+    QTest::newRow("litery") << "abc"
+                            << "Zmierka|'abc' is not a valid integer value." << 800 << "abc";
+    QTest::newRow("cyfry i litera")
+        << "12x"
+        << "Zmierka|'12x' is not a valid integer value." << 800 << "12x";
+    QTest::newRow("poza zakresem")
+        << "99999999999"
+        << "Zmierka|'99999999999' is not a valid integer value." << 800 << "99999999999";
+    // A valid text in another form moves the slider, whose change rewrites the field.
+    QTest::newRow("spacje z przodu") << "  1200" << bez << 1200 << "1200";
+    QTest::newRow("szesnastkowo") << "$3E8" << bez << 1000 << "1000";
+    QTest::newRow("szesnastkowo, ta sama dlugosc") << "$320" << bez << 800 << "$320";
+    QTest::newRow("ujemna") << "-500" << bez << 800 << "-500";
+}
+
+void TestRozmiar::wklejonyTekst() {
+    QFETCH(QString, wklejone);
+    QFETCH(QString, blad);
+    QFETCH(int, suwak);
+    QFETCH(QString, pole);
+    Linijka(true, 800, 40);
+    Pokaz();
+    QLineEdit* liczba = FDialog->Liczba();
+    QGuiApplication::clipboard()->setText(wklejone);
+    liczba->selectAll();
+    liczba->paste();
+    QCOMPARE(liczba->text(), pole);
+    QCOMPARE(FDialog->Wybor()->value(), suwak);
+    QCOMPARE(FKomunikaty, blad.isEmpty() ? QStringList() : QStringList{blad});
+    FKomunikaty.clear();
+    QVERIFY(FDialog->isVisible());  // the report ends the handler, not the dialog
+}
+
+// --- the window -------------------------------------------------------------------------
+
+void TestRozmiar::execZamykaIChowa() {
+    Linijka(true, 800, 40);
+    QPointer<TRozmiar> dialog = FDialog;
+    QTimer::singleShot(0, FDialog, [this] {
+        QVERIFY(FDialog->isVisible());
+        QCOMPARE(FDialog->Liczba()->text(), QStringLiteral("800"));
+        FDialog->Liczba()->selectAll();
+        QTest::keyClicks(FDialog->Liczba(), QStringLiteral("1000"));
+        Klik("OK");
+    });
+    FDialog->exec();
+    QVERIFY(dialog);  // hidden, not destroyed
+    QVERIFY(!FDialog->isVisible());
+    QCOMPARE(Glowna->ClientWidth(), 1000);
+}
+
+void TestRozmiar::polozenieIFokusPrzyKolejnymOtwarciu() {
+    Linijka(true, 800, 40);
+    Pokaz();
+    QVERIFY(QTest::qWaitForWindowActive(FDialog));
+    // First showing: centred on the primary display, the field has the focus.
+    const QRect ekran = QGuiApplication::primaryScreen()->geometry();
+    const QRect rama = FDialog->frameGeometry();
+    QVERIFY(qAbs(rama.center().x() - ekran.center().x()) <= 1);
+    QVERIFY(qAbs(rama.center().y() - ekran.center().y()) <= 1);
+    QCOMPARE(QApplication::focusWidget(), FDialog->Liczba());
+
+    // Moved elsewhere and focus on the slider; closed with Anuluj.
+    FDialog->move(17, 23);
+    const QPoint gdzie = FDialog->pos();
+    QTest::keyClick(FDialog->Liczba(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), FDialog->Wybor());
+    Klik("Anuluj");
+    QVERIFY(!FDialog->isVisible());
+
+    Pokaz();
+    QVERIFY(QTest::qWaitForWindowActive(FDialog));
+    QCOMPARE(FDialog->pos(), gdzie);
+    QCOMPARE(QApplication::focusWidget(), FDialog->Wybor());
+
+    // Back in the field, the next showing starts there again.
+    QTest::keyClick(FDialog->Wybor(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), FDialog->Liczba());
+    Klik("Anuluj");
+    Pokaz();
+    QVERIFY(QTest::qWaitForWindowActive(FDialog));
+    QCOMPARE(QApplication::focusWidget(), FDialog->Liczba());
+}
+
+void TestRozmiar::tabNieZaznaczaTekstu() {
+    Linijka(true, 250, 40);
+    Pokaz();
+    QVERIFY(QTest::qWaitForWindowActive(FDialog));
+    FDialog->Wybor()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(FDialog->Wybor(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), FDialog->Liczba());
+    QVERIFY(!FDialog->Liczba()->hasSelectedText());
+    // A typed digit goes in after the text instead of replacing it.
+    QTest::keyClick(FDialog->Liczba(), Qt::Key_0);
+    QCOMPARE(FDialog->Liczba()->text(), QStringLiteral("2500"));
+    QCOMPARE(FDialog->Wybor()->value(), 2500);
+}
+
+QTEST_MAIN(TestRozmiar)
+#include "tst_rozmiar.moc"
