@@ -1,0 +1,152 @@
+#pragma once
+// TKonfig: the appearance settings dialog, and between its showings the holder of the
+// ruler's appearance (tick spacings and lengths, number spacing, five colours, the number
+// font's face and height). Its controls are the values: Wczytaj fills them from Cfg.ini,
+// Zastosuj copies them into the ruler, Zapisz writes them back.
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/TColor.h"
+#include "platform/Wyjatek.h"
+
+class QColorDialog;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QToolButton;
+
+namespace Ui {
+class TKonfig;
+}
+
+// A field that converts but cannot be used (a spacing of 0).
+class EBlednaWartosc : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A colour panel: raised outer bevel, lowered inner bevel, its own colour as the value and
+// a centred caption in the window-text colour. A left click on it is its Klik.
+class TPanelKoloru : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(int kolor READ kolor WRITE setKolor)
+
+public:
+    explicit TPanelKoloru(QWidget* parent = nullptr);
+    TColor kolor() const { return FKolor; }
+    void setKolor(int color);
+
+signals:
+    void Klik();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TColor FKolor = clBlack;
+    bool FWcisniety = false;
+};
+
+class TKonfig : public QDialog {
+    Q_OBJECT
+
+public:
+    // settingsPath: the Cfg.ini the values are loaded from and saved to. Lays out the
+    // controls with their designed values; loads nothing.
+    explicit TKonfig(QString settingsPath, QWidget* parent = nullptr);
+    ~TKonfig() override;
+
+    void FormCreate();  // Wczytaj, then Zastosuj; a bad field falls back to its default
+    void Wczytaj();
+    void Zastosuj();  // all or nothing: converts and checks every field before it applies
+    void Zapisz();
+
+    void Kolor1Click();
+    void Kolor2Click();
+    void KolorLiczbClick();
+    void KolorTlaClick();
+    void KolorRamkiClick();
+    void CzcionkaClick();
+    void OKClick();
+    void AnulujClick();
+    void DomyslneClick();
+    void PomocClick();
+
+    // The controls by their names.
+    QGroupBox* GPodzialki = nullptr;
+    QGroupBox* GLiczby = nullptr;
+    QGroupBox* GTlo = nullptr;
+    QLineEdit* Odleglosc1 = nullptr;
+    QLineEdit* Odleglosc2 = nullptr;
+    QLineEdit* Dlugosc1 = nullptr;
+    QLineEdit* Dlugosc2 = nullptr;
+    QLineEdit* OdlegloscLiczb = nullptr;
+    TPanelKoloru* Kolor1 = nullptr;
+    TPanelKoloru* Kolor2 = nullptr;
+    TPanelKoloru* KolorLiczb = nullptr;
+    TPanelKoloru* KolorTla = nullptr;
+    TPanelKoloru* KolorRamki = nullptr;
+    QToolButton* Czcionka = nullptr;
+    QFrame* OzdobnyPanel = nullptr;
+    QToolButton* OK = nullptr;
+    QToolButton* Anuluj = nullptr;
+    QToolButton* Domyslne = nullptr;
+    QToolButton* Pomoc = nullptr;
+
+    // The font dialog's font as far as it matters: face and height (old convention).
+    const QString& CzcionkaName() const { return FCzcionkaName; }
+    int CzcionkaHeight() const { return FCzcionkaHeight; }
+
+    // The one colour dialog all five panels share (created at its first use), so the
+    // custom colours defined in it stay for the run.
+    QColorDialog* DialogKolor();
+
+    // How the colour and font dialogs are run: the start value in, the confirmed choice
+    // out (nothing when cancelled). Tests replace them to run headless.
+    std::function<std::optional<QColor>(const QColor& start)> WybierzKolor;
+    std::function<std::optional<QFont>(const QFont& start)> WybierzCzcionke;
+
+    // The font the font dialog starts with: the held face at the held height.
+    QFont CzcionkaStartowa() const;
+
+    // Pastes the clipboard into an edit, cut so that the edit holds at most 3 characters
+    // (what typing may leave); the paste itself is not filtered.
+    void WklejOgraniczone(QLineEdit* edit);
+
+public slots:
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct Wartosci;
+    Wartosci Sprawdz() const;  // converts and checks every field; throws on the first bad one
+    void KolorClick(TPanelKoloru* panel);
+    void UstawDomyslne();
+    void PokazMenuEdycji(QLineEdit* edit, const QPoint& globalPos);
+
+    Ui::TKonfig* ui;
+    QString FSciezka;
+    QString FCzcionkaName;
+    int FCzcionkaHeight;
+    QColorDialog* FDialogKolor = nullptr;
+    bool FPokazany = false;                // shown once: from then on the place is the user's
+    QLineEdit* FOstatniaEdycja = nullptr;  // the edit that gets the focus back
+};
+
+extern TKonfig* Konfig;
+
+// Qt's own dialogs keep state (the colour dialog's custom colours) in a configuration file
+// of Qt's; the program's only file is Cfg.ini. Call once at start, before any dialog.
+void WylaczUstawieniaQt();
