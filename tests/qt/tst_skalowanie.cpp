@@ -1,0 +1,99 @@
+// Device pixels at every desktop scale factor: the ruler keeps counting screen pixels
+// while the dialogs grow with the factor. Run once per factor (ZM_TEST_SCALE).
+#include <QApplication>
+#include <QImage>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "dialogs/Dlugosciowy.h"
+#include "dialogs/Informacyjny.h"
+#include "dialogs/Konfiguracyjny.h"
+#include "platform/Srodowisko.h"
+#include "platform/widgets/SkalowanieUkladu.h"
+#include "ruler/Glowny.h"
+
+class TestSkalowanie : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestSkalowanie(qreal factor) : FFactor(factor) {}
+
+private:
+    qreal FFactor;
+    QTemporaryDir FDir;
+
+    static bool Dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 80; }
+
+private slots:
+    void desktopFactorIsKeptForTheLayoutsOnly() {
+        QCOMPARE(SkalaPulpitu(), FFactor);
+        QCOMPARE(SkalaUkladu(), FFactor);  // the offscreen screen reports 96 dpi
+        QCOMPARE(qApp->devicePixelRatio(), 1.0);
+    }
+
+    void rulerIsMeasuredInDevicePixels() {
+        TGlowna ruler(FDir.filePath("Cfg.ini"));
+        Glowna = &ruler;
+        ruler.FormCreate();
+        TKonfig konfig(FDir.filePath("Cfg.ini"), &ruler);
+        konfig.FormCreate();
+        ruler.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ruler));
+        QCOMPARE(ruler.devicePixelRatio(), 1.0);
+        const QImage img = ruler.grab().toImage();
+        QCOMPARE(img.size(), QSize(250, 40));
+        // Fine ticks every 2 device pixels from the top edge, 7 long; none between them.
+        for (int x = 2; x < 248; x += 2) {
+            QVERIFY2(Dark(img, x, 3), qPrintable(QString("tick at x=%1").arg(x)));
+            QVERIFY2(!Dark(img, x + 1, 3), qPrintable(QString("gap at x=%1").arg(x + 1)));
+        }
+        QVERIFY(Dark(img, 20, 6) && !Dark(img, 22, 7));
+        QVERIFY(Dark(img, 30, 14) && !Dark(img, 30, 15));
+        Glowna = nullptr;
+    }
+
+    void dialogsGrowWithTheFactor_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QSize>("designed");
+        QTest::newRow("Konfiguracja") << 0 << QSize(305, 264);
+        QTest::newRow("Długość") << 1 << QSize(199, 78);
+        QTest::newRow("O programie") << 2 << QSize(253, 139);
+    }
+    void dialogsGrowWithTheFactor() {
+        QFETCH(int, which);
+        QFETCH(QSize, designed);
+        TGlowna ruler(FDir.filePath("Cfg.ini"));
+        Glowna = &ruler;
+        std::unique_ptr<QDialog> dialog;
+        if (which == 0) dialog = std::make_unique<TKonfig>(FDir.filePath("Cfg.ini"), &ruler);
+        if (which == 1) dialog = std::make_unique<TRozmiar>(&ruler);
+        if (which == 2) dialog = std::make_unique<TInfo>(&ruler);
+        QCOMPARE(dialog->size(), designed);
+        const int fontBefore = QFontInfo(dialog->font()).pixelSize();
+        SkalujUklad(dialog.get(), SkalaUkladu());
+        QCOMPARE(dialog->width(), qRound(designed.width() * FFactor));
+        QCOMPARE(dialog->height(), qRound(designed.height() * FFactor));
+        QVERIFY(qAbs(QFontInfo(dialog->font()).pixelSize() - fontBefore * FFactor) <= 1.0);
+        // Every child still lies inside the grown window.
+        for (QWidget* child : dialog->findChildren<QWidget*>()) {
+            if (child->isWindow() || !child->parentWidget() || child->parentWidget() != dialog.get()) continue;
+            QVERIFY2(QRect(QPoint(0, 0), dialog->size()).contains(child->geometry()),
+                     qPrintable(child->objectName()));
+        }
+        Glowna = nullptr;
+    }
+};
+
+int main(int argc, char** argv) {
+    // As the desktop would ask for it: the factor arrives through Qt's variables.
+    const QByteArray factor = qEnvironmentVariableIsSet("ZM_TEST_SCALE") ? qgetenv("ZM_TEST_SCALE") : "1";
+    qputenv("QT_SCREEN_SCALE_FACTORS", factor);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrzygotujSrodowisko();
+    QApplication app(argc, argv);
+    TestSkalowanie test(factor.toDouble());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_skalowanie.moc"
