@@ -1,0 +1,276 @@
+# shellcheck shell=bash
+# Shared by scripts/run, scripts/test and tests/gui/with-x.sh: package check and install,
+# configure and build with a short failure message, a private virtual display, and
+# stopping only the processes we started. Source it; it sets nothing else on load.
+
+ZM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ZM_BUILD_DIR=$ZM_ROOT/build
+ZM_LOG_DIR=$ZM_BUILD_DIR/logs
+
+# Debian 12 packages: build tools and libraries, then what the real-window tests and the
+# no-display mode of scripts/run use.
+ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
+    libbenchmark-dev libxcb1-dev fonts-liberation2 xdg-utils
+    xvfb openbox xdotool x11-utils imagemagick)
+
+ZM_SCREEN_SIZE=1024x768x24
+
+zm_say() { printf '%s\n' "$*"; }
+
+# One clear sentence on stderr, then stop. Callers' EXIT traps do the cleaning up.
+zm_die() {
+    printf '%s\n' "$*" >&2
+    exit 1
+}
+
+# Microseconds since the epoch, without a fork.
+zm_now_us() {
+    local t=${EPOCHREALTIME/[.,]/}
+    printf '%s' "$((10#$t))"
+}
+
+# zm_wait_until SECONDS COMMAND...: polls COMMAND every 50 ms; false when time runs out.
+zm_wait_until() {
+    local limit=$1
+    shift
+    local deadline=$(($(zm_now_us) + ${limit%.*} * 1000000))
+    while :; do
+        "$@" && return 0
+        (($(zm_now_us) >= deadline)) && return 1
+        sleep 0.05
+    done
+}
+
+# True while PID runs (a zombie counts as gone).
+zm_alive() {
+    local state
+    [[ -r /proc/$1/stat ]] || return 1
+    state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ -n $state && $state != Z && $state != X ]]
+}
+
+# zm_stop_pid PID [GRACE_SECONDS]: TERM, then KILL after the grace time; reaps our child.
+zm_stop_pid() {
+    local pid=$1 grace=${2:-3}
+    [[ -n $pid ]] || return 0
+    if zm_alive "$pid"; then
+        kill -TERM "$pid" 2>/dev/null
+        if ! zm_wait_until "$grace" eval "! zm_alive $pid"; then
+            kill -KILL "$pid" 2>/dev/null
+            zm_wait_until 2 eval "! zm_alive $pid"
+        fi
+    fi
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+# Names of the packages in ZM_PACKAGES that are not installed, one a line.
+zm_missing_packages() {
+    local p
+    for p in "${ZM_PACKAGES[@]}"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null) == installed ]] ||
+            printf '%s\n' "$p"
+    done
+}
+
+# Creates build/logs, with a clear word when build/ belongs to someone else.
+zm_prepare_build_dir() {
+    mkdir -p "$ZM_LOG_DIR" 2>/dev/null && [[ -w $ZM_BUILD_DIR && -w $ZM_LOG_DIR ]] ||
+        zm_die "Preparing $ZM_BUILD_DIR failed: it is not writable by you (made with sudo?); remove it or change its owner, then run again."
+}
+
+# Installs the missing packages with apt (as root, or through sudo). Nothing to do, no apt.
+zm_install_packages() {
+    command -v dpkg-query >/dev/null && command -v apt-get >/dev/null ||
+        zm_die "Checking packages failed: this script needs Debian 12 with apt; install ${ZM_PACKAGES[*]} yourself and build with cmake."
+    local missing
+    mapfile -t missing < <(zm_missing_packages)
+    ((${#missing[@]} == 0)) && return 0
+
+    local log=$ZM_LOG_DIR/packages.log sudo=()
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null ||
+            zm_die "Installing packages failed: run as root or install sudo (missing: ${missing[*]})."
+        zm_say "Installing needs root; sudo may ask for your password."
+        sudo -v ||
+            zm_die "Installing packages failed: sudo refused; run as root, or install them yourself: apt-get install ${missing[*]}"
+        sudo=(sudo)
+    fi
+    zm_say "Installing the missing packages (a few minutes; log: $log): ${missing[*]}"
+    {
+        printf '\n=== %s: apt-get update\n' "$(date)"
+    } >>"$log"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null >>"$log" 2>&1 ||
+        zm_die "Updating the package lists failed: check the network and the apt sources; log: $log"
+    printf '\n=== %s: apt-get install %s\n' "$(date)" "${missing[*]}" >>"$log"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        "${missing[@]}" </dev/null >>"$log" 2>&1 ||
+        zm_die "Installing packages failed: apt-get could not install ${missing[*]} (another apt running? network down?); log: $log
+  first error: $(grep -m1 '^E:' "$log")"
+    mapfile -t missing < <(zm_missing_packages)
+    ((${#missing[@]} == 0)) ||
+        zm_die "Installing packages failed: still missing after apt-get: ${missing[*]}; log: $log"
+}
+
+# First line of LOG that looks like the cause of a failure, for the message after it.
+zm_first_error() {
+    { grep -m1 -E ': (fatal )?error:|CMake Error|undefined reference' "$1" ||
+        grep -m1 -E '(error|Error|ERROR)[: ]|FAILED:|No such file' "$1"; } 2>/dev/null | cut -c1-300
+}
+
+# zm_configure [-DNAME=VALUE...]: CMake with Ninja into build/, skipped when build/ is
+# already configured with these values (Ninja reruns CMake itself when a CMakeLists changes).
+zm_configure() {
+    local log=$ZM_LOG_DIR/configure.log cache=$ZM_BUILD_DIR/CMakeCache.txt arg up_to_date=1
+    if [[ -f $ZM_BUILD_DIR/build.ninja && -f $cache ]]; then
+        for arg in "$@"; do
+            [[ $arg =~ ^-D([A-Za-z0-9_]+)(:[A-Z]+)?=(.*)$ ]] || continue
+            grep -qxF -- "${BASH_REMATCH[1]}:BOOL=${BASH_REMATCH[3]}" "$cache" ||
+                grep -qE -- "^${BASH_REMATCH[1]}:[A-Z]+=${BASH_REMATCH[3]}\$" "$cache" ||
+                up_to_date=0
+        done
+    else
+        up_to_date=0
+    fi
+    ((up_to_date)) && return 0
+    zm_say "Configuring (CMake, Ninja) into $ZM_BUILD_DIR"
+    printf '\n=== %s: cmake %s\n' "$(date)" "$*" >"$log"
+    if ! cmake -S "$ZM_ROOT" -B "$ZM_BUILD_DIR" -G Ninja "$@" </dev/null >>"$log" 2>&1; then
+        local first
+        first=$(zm_first_error "$log")
+        zm_die "Configuring failed: read $log (if $ZM_BUILD_DIR was made from another folder or with another generator, remove it and run again).${first:+
+  first error: $first}"
+    fi
+}
+
+# Ninja's own progress lines ("[12/80] Building CXX object ..."); everything else, compiler
+# messages included, goes only to the log. On a terminal the line is rewritten in place.
+zm_progress_filter() {
+    if [[ -t 1 ]]; then
+        local cols=${COLUMNS:-$(tput cols 2>/dev/null || echo 100)}
+        awk -v w="$((cols - 1))" '/^\[[0-9]+\/[0-9]+\] / { printf "\r%s\033[K", substr($0, 1, w); fflush(); shown = 1 }
+            END { if (shown) printf "\n" }'
+    else
+        awk '/^\[[0-9]+\/[0-9]+\] / { print; fflush() }'
+    fi
+}
+
+# zm_build [TARGET...]: builds (all when no target) with Ninja's progress on screen.
+zm_build() {
+    local log=$ZM_LOG_DIR/build.log targets=() t rc
+    for t in "$@"; do targets+=(--target "$t"); done
+    zm_say "Building ${*:-everything} (log: $log)"
+    printf '\n=== %s: build %s\n' "$(date)" "${*:-all}" >"$log"
+    cmake --build "$ZM_BUILD_DIR" "${targets[@]}" </dev/null 2>&1 | tee -a "$log" | zm_progress_filter
+    rc=${PIPESTATUS[0]}
+    if ((rc != 0)); then
+        local first
+        first=$(zm_first_error "$log")
+        zm_die "Building failed: fix the first error in $log and run again.${first:+
+  first error: $first}"
+    fi
+}
+
+# zm_display_reachable DISPLAY: an X server answers there.
+zm_display_reachable() {
+    [[ -n $1 ]] && timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1
+}
+
+# zm_start_virtual_display LOGDIR: Xvfb on a free display number (Xvfb picks it and says
+# which when it accepts connections) and openbox on it; waits until openbox manages the
+# screen. Sets ZM_VDISPLAY (":N"), ZM_XVFB_PID and ZM_WM_PID. Stop with zm_stop_virtual_display.
+# Call it from a script, not an interactive shell (setsid must not fork for $! to be right).
+zm_start_virtual_display() {
+    local dir=$1 numfile=$1/xvfb.display
+    : >"$numfile"
+    # setsid: a Ctrl+C in the terminal reaches only the script, which then closes the program
+    # before it stops the display (X servers and openbox quit on SIGINT by themselves).
+    setsid Xvfb -displayfd 3 -screen 0 "$ZM_SCREEN_SIZE" -nolisten tcp -br -noreset \
+        3>"$numfile" </dev/null >"$dir/xvfb.log" 2>&1 &
+    ZM_XVFB_PID=$!
+    # Xvfb writes the number and a newline in one go once it accepts connections.
+    zm_wait_until 15 eval "grep -qx '[0-9][0-9]*' '$numfile' || ! zm_alive $ZM_XVFB_PID"
+    local num
+    num=$(head -n1 "$numfile" 2>/dev/null)
+    [[ $num =~ ^[0-9]+$ ]] && zm_alive "$ZM_XVFB_PID" ||
+        zm_die "Starting the virtual display (Xvfb) failed: read $dir/xvfb.log."
+    ZM_VDISPLAY=:$num
+
+    local rc=(--sm-disable)
+    [[ -f /etc/xdg/openbox/rc.xml ]] && rc+=(--config-file /etc/xdg/openbox/rc.xml)
+    DISPLAY=$ZM_VDISPLAY setsid openbox "${rc[@]}" </dev/null >"$dir/openbox.log" 2>&1 &
+    ZM_WM_PID=$!
+    zm_wait_until 15 eval "! zm_alive $ZM_WM_PID ||
+        DISPLAY=$ZM_VDISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+    zm_alive "$ZM_WM_PID" && DISPLAY=$ZM_VDISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+        grep -q 'window id' ||
+        zm_die "Starting the window manager (openbox) on $ZM_VDISPLAY failed: read $dir/openbox.log."
+}
+
+# Stops the openbox and Xvfb that zm_start_virtual_display started, and nothing else.
+zm_stop_virtual_display() {
+    zm_stop_pid "${ZM_WM_PID:-}" 3
+    ZM_WM_PID=
+    zm_stop_pid "${ZM_XVFB_PID:-}" 5
+    ZM_XVFB_PID=
+}
+
+# zm_find_window PID NAME: id of the first visible window NAME of process PID (Qt's hidden
+# 1x1 leader window is not visible).
+zm_find_window() {
+    xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n1
+}
+
+# zm_window_pixels WINDOW: its pixels as "R G B" lines, row by row.
+zm_window_pixels() {
+    local ppm
+    ppm=$(mktemp) || return 1
+    if import -window "$1" -depth 8 "ppm:$ppm" 2>/dev/null; then
+        zm_ppm_pixels "$ppm"
+    fi
+    rm -f "$ppm"
+}
+
+# zm_ppm_pixels FILE: the pixels of a binary 8-bit PPM as "R G B" lines, row by row.
+zm_ppm_pixels() {
+    local w h size
+    read -r w h < <(head -c 64 "$1" | tr -s ' \n' '  ' | awk '{ print $2, $3 }')
+    size=$((w * h * 3))
+    tail -c "$size" "$1" | od -An -v -tu1 -w3 | awk '{ print $1, $2, $3 }'
+}
+
+# zm_window_painted WINDOW: the window shows more than one colour (a frame, ticks...).
+zm_window_painted() {
+    local n
+    n=$(zm_window_pixels "$1" | sort -u | head -n 2 | wc -l)
+    ((n >= 2))
+}
+
+# zm_wait_painted WINDOW SECONDS: painted, and two grabs 100 ms apart are the same.
+zm_wait_painted() {
+    local win=$1 deadline=$(($(zm_now_us) + $2 * 1000000)) a b
+    while (($(zm_now_us) < deadline)); do
+        if zm_window_painted "$win"; then
+            a=$(zm_window_pixels "$win" | md5sum)
+            sleep 0.1
+            b=$(zm_window_pixels "$win" | md5sum)
+            [[ $a == "$b" ]] && return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# zm_close_window PID WINDOW [SECONDS]: asks the window to close as a user would (openbox's
+# Alt+F4 on the focused window), so the program runs its close handling; TERM (then KILL)
+# when it is still running after the wait.
+zm_close_window() {
+    local pid=$1 win=$2 wait=${3:-3}
+    zm_alive "$pid" || { wait "$pid" 2>/dev/null; return 0; }
+    if [[ -n $win ]]; then
+        timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 &&
+            xdotool key alt+F4 >/dev/null 2>&1 &&
+            zm_wait_until "$wait" eval "! zm_alive $pid"
+    fi
+    zm_stop_pid "$pid" 3
+}

@@ -1,0 +1,359 @@
+# shellcheck shell=bash
+# Helpers for the real-window tests (tests/gui/test_*.sh). ctest runs each test as
+#   bash tests/gui/with-x.sh bash tests/gui/test_NAME.sh
+# with ZMIERKA (the built program), ZMIERKA_SRC and ZMIERKA_BUILD set. A test sources this
+# file first:
+#   . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# Everything the helpers start is stopped, and every folder they make is removed, when the
+# test exits (ZM_KEEP=1 keeps the folders). A failing test leaves a screenshot in
+# $ZMIERKA_BUILD/gui-failures/. The functions and globals start with zm_/ZM_; see each one.
+set -uo pipefail
+# shellcheck source=scripts/lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+
+ZM_TEST_NAME=$(basename "${BASH_SOURCE[1]:-$0}" .sh)
+: "${ZMIERKA_SRC:=$ZM_ROOT}"
+: "${ZMIERKA_BUILD:=$ZMIERKA_SRC/build}"
+: "${ZMIERKA:=$ZMIERKA_BUILD/zmierka}"
+ZM_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zmierka-gui.XXXXXX") || {
+    echo "FAIL: mktemp failed" >&2
+    exit 1
+}
+ZM_PIDS=()       # processes to stop at exit, in start order
+ZM_GROUPS=()     # process groups to stop at exit
+ZM_EXIT_HOOKS=() # commands run first at exit (zm_on_exit)
+ZM_DIR=          # folder of the last zm_prepare_dir
+ZM_PID=          # process of the last zm_launch
+ZM_WIN=          # window of the last zm_wait_window
+ZM_SHOTS=0
+
+# --- Reporting -------------------------------------------------------------------------------
+
+# zm_note TEXT: a progress line on stderr (ctest shows it when the test fails).
+zm_note() { printf '[%s] %s\n' "$ZM_TEST_NAME" "$*" >&2; }
+
+# zm_fail TEXT: prints "FAIL: TEXT", keeps a screenshot and the programs' log tails, exits 1.
+zm_fail() {
+    printf 'FAIL [%s]: %s\n' "$ZM_TEST_NAME" "$*" >&2
+    if [[ -n ${DISPLAY:-} ]]; then
+        local dir=$ZMIERKA_BUILD/gui-failures
+        mkdir -p "$dir" 2>/dev/null &&
+            import -window root -depth 8 "$dir/$ZM_TEST_NAME.png" 2>/dev/null &&
+            printf '  screen at failure: %s\n' "$dir/$ZM_TEST_NAME.png" >&2
+    fi
+    local log
+    for log in "$ZM_TMP"/*/zmierka.log; do
+        [[ -s $log ]] || continue
+        printf '  last lines of %s:\n' "$log" >&2
+        tail -n 15 "$log" | sed 's/^/    /' >&2
+    done
+    exit 1
+}
+
+# zm_expect_eq WHAT ACTUAL EXPECTED: fails with both values when they differ.
+zm_expect_eq() {
+    [[ $2 == "$3" ]] || zm_fail "$1: got '$2', expected '$3'"
+}
+
+# zm_check WHAT COMMAND...: fails with WHAT when COMMAND is false.
+zm_check() {
+    local what=$1
+    shift
+    "$@" || zm_fail "$what"
+}
+
+# --- Processes and folders -------------------------------------------------------------------
+
+# zm_track PID: stop this process at exit (TERM, then KILL).
+zm_track() { ZM_PIDS+=("$1"); }
+
+# zm_track_group PGID: stop this whole process group at exit.
+zm_track_group() { ZM_GROUPS+=("$1"); }
+
+# zm_on_exit COMMAND: run COMMAND (a string, eval'ed) at exit, before the processes stop.
+zm_on_exit() { ZM_EXIT_HOOKS+=("$1"); }
+
+# zm_mktemp: a new folder inside the test's temporary folder; prints its path.
+zm_mktemp() { mktemp -d "$ZM_TMP/d.XXXXXX"; }
+
+# zm_pgid PID: the process group of PID.
+zm_pgid() { cut -d' ' -f5 "/proc/$1/stat" 2>/dev/null; }
+
+# zm_group_pids PGID: the live processes of a process group, one a line.
+zm_group_pids() {
+    local f pid
+    for f in /proc/[0-9]*/stat; do
+        pid=${f#/proc/}
+        pid=${pid%/stat}
+        [[ $(cut -d' ' -f5 "$f" 2>/dev/null) == "$1" ]] && zm_alive "$pid" && echo "$pid"
+    done
+}
+
+# zm_descendants PID: the live processes below PID (children, their children...), one a line.
+zm_descendants() {
+    local f pid ppid
+    local -A kids=()
+    for f in /proc/[0-9]*/stat; do
+        pid=${f#/proc/}
+        pid=${pid%/stat}
+        # The fourth field; the command name (second) may hold spaces but ends with ")".
+        ppid=$(sed 's/.*) [A-Za-z] \([0-9]*\).*/\1/' "$f" 2>/dev/null) || continue
+        [[ -n $ppid ]] && kids[$ppid]+=" $pid"
+    done
+    local todo=("$1") p c
+    while ((${#todo[@]})); do
+        p=${todo[0]}
+        todo=("${todo[@]:1}")
+        for c in ${kids[$p]:-}; do
+            zm_alive "$c" && echo "$c"
+            todo+=("$c")
+        done
+    done
+}
+
+# zm_pids_under FOLDER: live processes whose executable lies inside FOLDER, one a line.
+zm_pids_under() {
+    local f exe pid
+    for f in /proc/[0-9]*/exe; do
+        exe=$(readlink "$f" 2>/dev/null) || continue
+        [[ $exe == "$1"/* ]] || continue
+        pid=${f#/proc/}
+        pid=${pid%/exe}
+        zm_alive "$pid" && echo "$pid"
+    done
+}
+
+# zm_wait_exit PID [SECONDS=10]: waits for PID to end; returns its exit status when it is a
+# child of this shell, 0 otherwise; fails the test when it still runs.
+zm_wait_exit() {
+    zm_wait_until "${2:-10}" eval "! zm_alive $1" ||
+        zm_fail "process $1 still runs after ${2:-10} s"
+    wait "$1" 2>/dev/null
+}
+
+# zm_wait_file PATH [SECONDS=10]: waits until PATH exists and is not empty.
+zm_wait_file() {
+    zm_wait_until "${2:-10}" test -s "$1" || zm_fail "no file $1 after ${2:-10} s"
+}
+
+zm_cleanup() {
+    local rc=$? hook pid g i
+    trap - EXIT INT TERM HUP
+    for hook in "${ZM_EXIT_HOOKS[@]}"; do eval "$hook"; done
+    for ((i = ${#ZM_PIDS[@]} - 1; i >= 0; i--)); do zm_stop_pid "${ZM_PIDS[i]}" 3; done
+    for g in "${ZM_GROUPS[@]}"; do
+        if [[ -n $(zm_group_pids "$g") ]]; then
+            kill -TERM -- "-$g" 2>/dev/null
+            zm_wait_until 3 eval "[[ -z \$(zm_group_pids $g) ]]" || kill -KILL -- "-$g" 2>/dev/null
+        fi
+    done
+    # Copies of the program run only from our folders; new runs a ruler started itself too.
+    for pid in $(zm_pids_under "$ZM_TMP"); do zm_stop_pid "$pid" 3; done
+    if [[ ${ZM_KEEP:-} == 1 ]]; then
+        zm_note "kept $ZM_TMP"
+    else
+        rm -rf "$ZM_TMP"
+    fi
+    exit "$rc"
+}
+trap zm_cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# --- The program -----------------------------------------------------------------------------
+
+# zm_prepare_dir [CFG_FILE]: a fresh folder holding a copy of the program and Info.txt (and
+# CFG_FILE copied as Cfg.ini); sets ZM_DIR.
+zm_prepare_dir() {
+    [[ -x $ZMIERKA ]] || zm_fail "the program $ZMIERKA is not built (ZMIERKA names it)"
+    ZM_DIR=$(zm_mktemp)
+    cp "$ZMIERKA" "$ZM_DIR/zmierka" || zm_fail "cannot copy $ZMIERKA"
+    local info
+    info=$(dirname "$ZMIERKA")/Info.txt
+    [[ -f $info ]] && cp "$info" "$ZM_DIR/"
+    if (($# > 0)) && [[ -n $1 ]]; then
+        cp "$1" "$ZM_DIR/Cfg.ini" || zm_fail "cannot copy the fixture $1"
+    fi
+}
+
+# zm_launch [DIR=ZM_DIR]: starts DIR/zmierka (output to DIR/zmierka.log); sets ZM_PID.
+zm_launch() {
+    local dir=${1:-$ZM_DIR}
+    [[ -n ${DISPLAY:-} ]] || zm_fail "DISPLAY is not set: run the test through tests/gui/with-x.sh"
+    "$dir/zmierka" </dev/null >>"$dir/zmierka.log" 2>&1 &
+    ZM_PID=$!
+    zm_track "$ZM_PID"
+}
+
+# zm_wait_window [PID=ZM_PID] [SECONDS=15]: waits for the visible ruler window ("Glowna") of
+# PID and sets ZM_WIN.
+zm_wait_window() {
+    local pid=${1:-$ZM_PID} limit=${2:-15}
+    zm_wait_until "$limit" eval "! zm_alive $pid || [[ -n \$(zm_find_window $pid Glowna) ]]"
+    ZM_WIN=$(zm_find_window "$pid" Glowna)
+    [[ -n $ZM_WIN ]] && return 0
+    zm_alive "$pid" || zm_fail "the program (pid $pid) exited before showing its window"
+    zm_fail "no visible window \"Glowna\" of pid $pid after $limit s"
+}
+
+# zm_start_ruler [CFG_FILE]: zm_prepare_dir, zm_launch and zm_wait_window, then waits until
+# the ruler is painted. Sets ZM_DIR, ZM_PID and ZM_WIN.
+zm_start_ruler() {
+    zm_prepare_dir "$@"
+    zm_launch
+    zm_wait_window
+    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler window stayed blank"
+}
+
+# zm_windows [NAME=Glowna]: the visible windows called NAME of any process, one a line.
+zm_windows() { xdotool search --onlyvisible --name "^${1:-Glowna}\$" 2>/dev/null; }
+
+# zm_request_close [WIN=ZM_WIN]: a user's close request (Alt+F4 through openbox) to WIN.
+zm_request_close() {
+    local win=${1:-$ZM_WIN}
+    timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
+        zm_fail "cannot activate window $win"
+    xdotool key alt+F4
+}
+
+# --- Window facts ----------------------------------------------------------------------------
+
+# zm_geometry [WIN=ZM_WIN]: "X Y W H" of the window on the screen (xwininfo's absolute
+# position; with no frame decoration this is where the ruler is drawn).
+zm_geometry() {
+    xwininfo -id "${1:-$ZM_WIN}" 2>/dev/null | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+        END { if (w == "") exit 1; printf "%d %d %d %d\n", x, y, w, h }'
+}
+
+# zm_wait_geometry "X Y W H" [WIN=ZM_WIN] [SECONDS=5]: waits until the window has it.
+zm_wait_geometry() {
+    local want=$1 win=${2:-$ZM_WIN} limit=${3:-5}
+    zm_wait_until "$limit" eval "[[ \$(zm_geometry $win) == '$want' ]]" ||
+        zm_fail "window geometry is '$(zm_geometry "$win")', expected '$want' (waited $limit s)"
+}
+
+# zm_wm_state [WIN=ZM_WIN]: the atoms of _NET_WM_STATE, one a line.
+zm_wm_state() {
+    xprop -id "${1:-$ZM_WIN}" _NET_WM_STATE 2>/dev/null |
+        sed -n 's/^_NET_WM_STATE(ATOM) = //p' | tr ',' '\n' | sed 's/^ *//; /^$/d'
+}
+
+# zm_has_wm_state ATOM [WIN=ZM_WIN]: true when _NET_WM_STATE holds ATOM.
+zm_has_wm_state() { zm_wm_state "${2:-$ZM_WIN}" | grep -qx "$1"; }
+
+# zm_xprop PROPERTY [WIN=ZM_WIN]: xprop's line for PROPERTY of the window.
+zm_xprop() { xprop -id "${2:-$ZM_WIN}" "$1" 2>/dev/null; }
+
+# --- Mouse and keyboard (xdotool) ------------------------------------------------------------
+# Presses keep a short gap between down and up: with none, openbox's move races the release.
+
+# zm_move X Y: pointer to screen point X,Y.
+zm_move() { xdotool mousemove --sync "$1" "$2"; }
+
+# zm_press [BUTTON=1]: press and release where the pointer is.
+zm_press() {
+    xdotool mousedown "${1:-1}"
+    sleep 0.03
+    xdotool mouseup "${1:-1}"
+}
+
+# zm_click X Y [BUTTON=1]: move there, press and release.
+zm_click() {
+    zm_move "$1" "$2"
+    zm_press "${3:-1}"
+}
+
+# zm_double_click X Y: two presses about 60 ms apart.
+zm_double_click() {
+    zm_move "$1" "$2"
+    zm_press 1
+    sleep 0.03
+    zm_press 1
+}
+
+# zm_drag X1 Y1 X2 Y2 [BUTTON=1]: press at X1,Y1, move in ten steps to X2,Y2, release.
+zm_drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 b=${5:-1} i
+    zm_move "$x1" "$y1"
+    xdotool mousedown "$b"
+    sleep 0.05
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool mousemove "$((x1 + (x2 - x1) * i / 10))" "$((y1 + (y2 - y1) * i / 10))"
+        sleep 0.02
+    done
+    sleep 0.05
+    xdotool mouseup "$b"
+    sleep 0.05
+}
+
+# zm_key KEY...: each key (xdotool names: Return, Escape, alt+F4, w...) in turn, 50 ms apart.
+zm_key() {
+    local k
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.05
+    done
+}
+
+# zm_type TEXT: types TEXT into the focused window.
+zm_type() { xdotool type --delay 30 -- "$1"; }
+
+# --- Pixels ----------------------------------------------------------------------------------
+
+# zm_screenshot [FILE]: the whole screen, 8 bits a channel (PNG when FILE ends in .png, else
+# a fast PPM in the test's folder); prints the file's path.
+zm_screenshot() {
+    local f=${1:-}
+    if [[ -z $f ]]; then
+        ZM_SHOTS=$((ZM_SHOTS + 1))
+        f=$ZM_TMP/shot-$ZM_SHOTS.ppm
+    fi
+    case $f in
+    *.ppm) import -window root -depth 8 "ppm:$f" ;;
+    *) import -window root -depth 8 "$f" ;;
+    esac || zm_fail "screenshot to $f failed"
+    printf '%s\n' "$f"
+}
+
+# _zm_as_ppm FILE: FILE itself when it is a PPM, else a cached PPM copy of it.
+_zm_as_ppm() {
+    case $1 in
+    *.ppm) printf '%s\n' "$1" ;;
+    *)
+        local c
+        c=$ZM_TMP/cache-$(printf '%s' "$1" | md5sum | cut -c1-16).ppm
+        if [[ ! -s $c || $1 -nt $c ]]; then
+            convert "$1" -depth 8 "ppm:$c" || zm_fail "cannot read image $1"
+        fi
+        printf '%s\n' "$c"
+        ;;
+    esac
+}
+
+# zm_pixel FILE X Y: colour of screen point X,Y in a screenshot, as "RRGGBB" (upper case).
+zm_pixel() {
+    local ppm w hdr
+    ppm=$(_zm_as_ppm "$1") || return 1
+    w=$(head -c 64 "$ppm" | tr -s ' \n' '  ' | awk '{ print $2 }')
+    hdr=$(head -n 3 "$ppm" | wc -c)
+    od -An -v -tx1 -j "$((hdr + ($3 * w + $2) * 3))" -N3 "$ppm" | tr -d ' \n' | tr a-f A-F
+    echo
+}
+
+# zm_pixel_now X Y: colour of screen point X,Y right now.
+zm_pixel_now() { zm_pixel "$(zm_screenshot)" "$1" "$2"; }
+
+# zm_region FILE X Y W H: the pixels of a rectangle of a screenshot as "x y RRGGBB" lines,
+# x and y being screen coordinates, row by row. Made for awk checks.
+zm_region() {
+    local ppm crop
+    ppm=$(_zm_as_ppm "$1") || return 1
+    crop=$ZM_TMP/region.ppm
+    convert "$ppm" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 "ppm:$crop" ||
+        zm_fail "cannot crop $1"
+    zm_ppm_pixels "$crop" | awk -v x0="$2" -v y0="$3" -v w="$4" \
+        '{ printf "%d %d %02X%02X%02X\n", x0 + (NR - 1) % w, y0 + int((NR - 1) / w), $1, $2, $3 }'
+}
