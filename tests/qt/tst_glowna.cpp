@@ -248,6 +248,42 @@ private slots:
         QCOMPARE(g->pos(), QPoint(0, 0));
     }
 
+    void keyboard_data() {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QRect>("expected");  // from a ruler at (100, 100)
+        const QByteArray h = "[Cfg]\nX=100\nY=100\nSzerokosc=300\n";
+        const QByteArray v = "[Cfg]\nX=100\nY=100\nPozioma=0\nSzerokosc=40\nWysokosc=300\n";
+        const QByteArray locked = "[Cfg]\nX=100\nY=100\nSzerokosc=300\nZablokuj=1\n";
+        const int shift = int(Qt::ShiftModifier), ctrl = int(Qt::ControlModifier);
+        QTest::newRow("right") << h << int(Qt::Key_Right) << 0 << QRect(101, 100, 300, 40);
+        QTest::newRow("shift up") << h << int(Qt::Key_Up) << shift << QRect(100, 90, 300, 40);
+        QTest::newRow("left, vertical") << v << int(Qt::Key_Left) << 0 << QRect(99, 100, 40, 300);
+        QTest::newRow("locked does not move") << locked << int(Qt::Key_Down) << shift << QRect(100, 100, 300, 40);
+        QTest::newRow("ctrl right longer") << h << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
+        QTest::newRow("ctrl shift left shorter") << h << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 290, 40);
+        QTest::newRow("ctrl down on horizontal: not its length") << h << int(Qt::Key_Down) << ctrl << QRect(100, 100, 300, 40);
+        QTest::newRow("ctrl down vertical longer") << v << int(Qt::Key_Down) << ctrl << QRect(100, 100, 40, 301);
+        QTest::newRow("locked still resizes") << locked << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
+    }
+    void keyboard() {
+        QFETCH(QByteArray, cfg);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QRect, expected);
+        auto g = Create(cfg);
+        g->show();
+        QTest::keyClick(g.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(g->geometry(), expected);
+    }
+
+    void shortestRulerCannotBeShortenedFromTheKeyboard() {
+        auto g = Create(QByteArray());
+        QTest::keyClick(g.get(), Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(g->size(), QSize(250, 40));
+    }
+
     void menuTreeAndAccelerators() {
         auto g = Create(QByteArray());
         QStringList top;
