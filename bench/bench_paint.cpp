@@ -42,6 +42,22 @@ void BM_RysujLinijke(benchmark::State& state) {
 }
 BENCHMARK(BM_RysujLinijke)->Unit(benchmark::kMicrosecond);
 
+// Upright, 40x3000: the ticks are rows, the numbers stacked.
+void BM_RysujLinijkePionowa(benchmark::State& state) {
+    StanLinijki s = Gesta();
+    s.FPozioma = false;
+    const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
+    QImage obraz(kH, kW, QImage::Format_RGB32);
+    for (auto _ : state) {
+        obraz.fill(KolorRGB(s.FKolorTla));
+        QPainter painter(&obraz);
+        QPainterCanvas canvas(painter, font);
+        RysujLinijke(canvas, s, kH, kW);
+    }
+    benchmark::DoNotOptimize(obraz.constBits());
+}
+BENCHMARK(BM_RysujLinijkePionowa)->Unit(benchmark::kMicrosecond);
+
 // The same through the convenience that also allocates the image.
 void BM_RenderujLinijke(benchmark::State& state) {
     const StanLinijki s = Gesta();

@@ -1,8 +1,45 @@
 #include "platform/QPainterCanvas.h"
 
-#include <QRect>
+#include <QGlyphRun>
+#include <QList>
+#include <QPaintDevice>
+#include <QPointF>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+// A text as this font measures and shapes it. Glyphs are kept only where the text is one
+// run of the font's own face; anything else is drawn through drawText.
+struct QPainterCanvas::Napis {
+    int szerokosc = 0;
+    bool glify = false;
+    QList<quint32> indeksy;
+    QList<QPointF> pozycje;  // relative to the start of the baseline
+};
+
+namespace {
+
+// The keys are short numbers: FNV-1a is quicker on them than the general string hash.
+struct KrotkiHash {
+    size_t operator()(const QString& s) const noexcept {
+        size_t h = 14695981039346656037ull;
+        for (const QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+};
+
+}  // namespace
+
+// The texts of one font on one kind of device. Only plain data: font engines stay with
+// the painters, so nothing here outlives the application's fonts.
+struct QPainterCanvas::Napisy {
+    QString klucz;
+    QString twarz;  // which face the glyph numbers belong to
+    std::unordered_map<QString, std::shared_ptr<const Napis>, KrotkiHash> mapa;
+};
 
 namespace {
 
@@ -15,6 +52,27 @@ QFontMetrics Przygotuj(QPainter& painter, const QFont& font) {
     return painter.fontMetrics();
 }
 
+// Everything about the painter that decides how a text measures and shapes.
+QString KluczCzcionki(const QPainter& painter) {
+    const QFont& f = painter.font();
+    const QPaintDevice* d = painter.device();
+    return f.toString() + u'|' + f.families().join(u',') + u'|' + QString::number(f.kerning()) +
+           u'|' + QString::number(int(f.hintingPreference())) + u'|' +
+           QString::number(d ? d->logicalDpiX() : 0) + u'|' +
+           QString::number(d ? d->logicalDpiY() : 0);
+}
+
+QString OpisTwarzy(const QRawFont& f) {
+    return f.familyName() + u'|' + f.styleName() + u'|' + QString::number(f.pixelSize()) + u'|' +
+           QString::number(f.weight()) + u'|' + QString::number(int(f.style()));
+}
+
+// Text that shapes the same in a layout as in drawText: printable ASCII on one line.
+bool ZwyklyTekst(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+}
+
 }  // namespace
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, const QFont& font,
@@ -23,18 +81,52 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, const QFont& font,
       metrics_(Przygotuj(painter, font)),
       ascent_(metrics_.ascent()),
       cellHeight_(metrics_.ascent() + metrics_.descent()),
-      onWindowColor_(std::move(onWindowColor)) {}
+      onWindowColor_(std::move(onWindowColor)) {
+    // A few fonts' texts are kept per thread, the last used first.
+    thread_local std::vector<std::shared_ptr<Napisy>> czcionki;
+    const QString klucz = KluczCzcionki(painter_);
+    auto it = std::find_if(czcionki.begin(), czcionki.end(),
+                           [&](const auto& n) { return n->klucz == klucz; });
+    if (it == czcionki.end()) {
+        auto n = std::make_shared<Napisy>();
+        n->klucz = klucz;
+        czcionki.insert(czcionki.begin(), std::move(n));
+        if (czcionki.size() > 4) czcionki.pop_back();
+    } else {
+        std::rotate(czcionki.begin(), it, it + 1);
+    }
+    napisy_ = czcionki.front();
+
+    twarz_ = QRawFont::fromFont(painter_.font());
+    if (twarz_.isValid()) {
+        glify_.setRawFont(twarz_);
+        // A face that changed under the same request (fonts installed) renumbers glyphs.
+        const QString opis = OpisTwarzy(twarz_);
+        if (opis != napisy_->twarz) {
+            napisy_->mapa.clear();
+            napisy_->twarz = opis;
+        }
+    }
+    // Glyphs drawn by hand skip what drawText adds to them: decorations and the layout of
+    // right-to-left text. Automatic direction is left to right for the plain text kept.
+    const QFont& f = painter_.font();
+    glifyWolno_ = twarz_.isValid() && !f.underline() && !f.overline() && !f.strikeOut() &&
+                  painter_.layoutDirection() != Qt::RightToLeft;
+}
 
 QPainterCanvas::~QPainterCanvas() {
+    Flush();
     painter_.restore();
 }
 
 void QPainterCanvas::SetWindowColor(TColor color) {
+    Flush();
     if (onWindowColor_) onWindowColor_(color);
 }
 
 void QPainterCanvas::SetPenColor(TColor color) {
     pen_ = KolorRGB(color);
+    penZmieniony_ = true;
 }
 
 void QPainterCanvas::SetBrushColor(TColor color) {
@@ -54,14 +146,66 @@ void QPainterCanvas::MoveTo(int x, int y) {
     current_ = QPoint(x, y);
 }
 
-// Fills the pixels [x, x + w) x [y, y + h). Coordinates far off any device are cut to a
-// range QRect can hold; the painter clips the rest.
-void QPainterCanvas::Piksele(qint64 x, qint64 y, qint64 w, qint64 h, const QColor& color) {
+namespace {
+
+// Coordinates far off any device are cut to a range QRect can hold; the painter clips the
+// rest. False when nothing is left.
+bool Przytnij(qint64 x, qint64 y, qint64 w, qint64 h, QRect& r) {
     constexpr qint64 kZasieg = qint64(1) << 28;
     const qint64 x1 = std::max(x, -kZasieg), y1 = std::max(y, -kZasieg);
     const qint64 x2 = std::min(x + w, kZasieg), y2 = std::min(y + h, kZasieg);
-    if (x2 <= x1 || y2 <= y1) return;
-    painter_.fillRect(QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1)), color);
+    if (x2 <= x1 || y2 <= y1) return false;
+    r = QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1));
+    return true;
+}
+
+}  // namespace
+
+// Fills the pixels [x, x + w) x [y, y + h).
+void QPainterCanvas::Piksele(qint64 x, qint64 y, qint64 w, qint64 h, const QColor& color) {
+    QRect r;
+    if (Przytnij(x, y, w, h, r)) painter_.fillRect(r, color);
+}
+
+// The same in the pen's colour, held back with the other lines. A line touching the one
+// before it end to end or side by side joins it: the pixels are the same, each still
+// painted once.
+void QPainterCanvas::Kreska(qint64 x, qint64 y, qint64 w, qint64 h) {
+    QRect r;
+    if (!Przytnij(x, y, w, h, r)) return;
+    // The colours are compared only after the pen was set.
+    if (penZmieniony_ && !kreski_.isEmpty() && kolorKresek_ != pen_) Flush();
+    penZmieniony_ = false;
+    if (kreski_.isEmpty()) {
+        kolorKresek_ = pen_;
+        kreski_.append(r);
+        return;
+    }
+    QRect& o = kreski_.last();
+    if (o.top() == r.top() && o.height() == r.height()) {
+        if (o.right() + 1 == r.left()) return o.setRight(r.right());
+        if (r.right() + 1 == o.left()) return o.setLeft(r.left());
+    }
+    if (o.left() == r.left() && o.width() == r.width()) {
+        if (o.bottom() + 1 == r.top()) return o.setBottom(r.bottom());
+        if (r.bottom() + 1 == o.top()) return o.setTop(r.top());
+    }
+    kreski_.append(r);
+}
+
+void QPainterCanvas::Flush() {
+    if (kreski_.isEmpty()) return;
+    if (kreski_.size() == 1) {
+        painter_.fillRect(kreski_.first(), kolorKresek_);
+    } else {
+        // One call for all: a solid brush fills each rectangle as fillRect does.
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(kolorKresek_);
+        painter_.drawRects(kreski_.constData(), int(kreski_.size()));
+        painter_.setBrush(Qt::NoBrush);
+        piorePaineraZnane_ = false;
+    }
+    kreski_.clear();
 }
 
 void QPainterCanvas::LineTo(int x, int y) {
@@ -69,13 +213,13 @@ void QPainterCanvas::LineTo(int x, int y) {
     current_ = QPoint(x, y);
     // The ruler draws only straight ticks and frames: one fill each, end point left out.
     if (y0 == y) {
-        if (x > x0) Piksele(x0, y, x - x0, 1, pen_);
-        if (x < x0) Piksele(qint64(x) + 1, y, x0 - x, 1, pen_);
+        if (x > x0) Kreska(x0, y, x - x0, 1);
+        if (x < x0) Kreska(qint64(x) + 1, y, x0 - x, 1);
         return;
     }
     if (x0 == x) {
-        if (y > y0) Piksele(x, y0, 1, y - y0, pen_);
-        if (y < y0) Piksele(x, qint64(y) + 1, 1, y0 - y, pen_);
+        if (y > y0) Kreska(x, y0, 1, y - y0);
+        if (y < y0) Kreska(x, qint64(y) + 1, 1, y0 - y);
         return;
     }
     // Any other line: Bresenham, stopping before the end point.
@@ -84,7 +228,7 @@ void QPainterCanvas::LineTo(int x, int y) {
     qint64 err = dx + dy;
     qint64 px = x0, py = y0;
     while (px != x || py != y) {
-        Piksele(px, py, 1, 1, pen_);
+        Kreska(px, py, 1, 1);
         const qint64 e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -97,13 +241,63 @@ void QPainterCanvas::LineTo(int x, int y) {
     }
 }
 
-int QPainterCanvas::TextWidth(const QString& text) {
-    // A number is measured to place it and again to fill its cell: remember the last one.
-    if (text != lastText_) {
-        lastText_ = text;
-        lastWidth_ = metrics_.horizontalAdvance(text);
+// The text's width and, where it can be drawn from them, its glyphs; worked out once per
+// font, as a ruler paints the same numbers again and again.
+const QPainterCanvas::Napis& QPainterCanvas::Zmierz(const QString& text) {
+    // A number is measured to place it and again to fill its cell.
+    if (lastNapis_ && text == lastText_) return *lastNapis_;
+    std::shared_ptr<const Napis>& wpis = napisy_->mapa[text];
+    if (!wpis) {
+        auto n = std::make_shared<Napis>();
+        n->szerokosc = metrics_.horizontalAdvance(text);
+        if (twarz_.isValid() && ZwyklyTekst(text)) {
+            QTextLayout uklad(text, painter_.font(), painter_.device());
+            QTextOption opcje(Qt::AlignLeft | Qt::AlignAbsolute);
+            opcje.setWrapMode(QTextOption::NoWrap);
+            opcje.setTextDirection(Qt::LeftToRight);
+            uklad.setTextOption(opcje);
+            uklad.beginLayout();
+            QTextLine linia = uklad.createLine();
+            if (linia.isValid()) {
+                linia.setLineWidth(0);
+                linia.setPosition(QPointF(0, 0));
+            }
+            uklad.endLayout();
+            const QList<QGlyphRun> przebiegi = uklad.glyphRuns();
+            if (linia.isValid() && uklad.lineCount() == 1 && przebiegi.size() <= 1 &&
+                (przebiegi.isEmpty() || przebiegi.first().rawFont() == twarz_)) {
+                n->glify = true;
+                if (!przebiegi.isEmpty()) {
+                    n->indeksy = przebiegi.first().glyphIndexes();
+                    n->pozycje = przebiegi.first().positions();
+                    for (QPointF& p : n->pozycje) p.ry() -= linia.ascent();
+                }
+            }
+        }
+        // Numbers repeat; anything else is not kept without end.
+        if (napisy_->mapa.size() > 4096) {
+            napisy_->mapa.clear();
+            napisy_->mapa.emplace(text, n);
+            lastText_ = text;
+            lastNapis_ = std::move(n);
+            return *lastNapis_;
+        }
+        wpis = std::move(n);
     }
-    return lastWidth_;
+    lastText_ = text;
+    lastNapis_ = wpis;
+    return *lastNapis_;
+}
+
+void QPainterCanvas::PiorePainera(const QColor& color) {
+    if (piorePaineraZnane_ && piorePainera_ == color) return;
+    painter_.setPen(color);
+    piorePainera_ = color;
+    piorePaineraZnane_ = true;
+}
+
+int QPainterCanvas::TextWidth(const QString& text) {
+    return Zmierz(text).szerokosc;
 }
 
 int QPainterCanvas::TextHeight(const QString&) {
@@ -111,12 +305,22 @@ int QPainterCanvas::TextHeight(const QString&) {
 }
 
 void QPainterCanvas::TextOut(int x, int y, const QString& text) {
-    if (brushSolid_) Piksele(x, y, TextWidth(text), cellHeight_, brush_);
-    painter_.setPen(fontColor_);
-    painter_.drawText(QPoint(x, y + ascent_), text);
+    Flush();
+    const Napis& n = Zmierz(text);
+    if (brushSolid_) Piksele(x, y, n.szerokosc, cellHeight_, brush_);
+    PiorePainera(fontColor_);
+    if (!glifyWolno_ || !n.glify) {
+        painter_.drawText(QPoint(x, y + ascent_), text);
+        return;
+    }
+    if (n.indeksy.isEmpty()) return;
+    // One run for the canvas, pointed at the kept glyphs: nothing is copied.
+    glify_.setRawData(n.indeksy.constData(), n.pozycje.constData(), int(n.indeksy.size()));
+    painter_.drawGlyphRun(QPointF(x, qreal(y) + ascent_), glify_);
 }
 
 void QPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    Flush();
     // Corners in either order, as the old call took them; an empty rectangle draws nothing.
     const qint64 l = std::min(x1, x2), r = std::max(x1, x2);
     const qint64 t = std::min(y1, y2), b = std::max(y1, y2);

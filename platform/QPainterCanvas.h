@@ -2,13 +2,22 @@
 // RulerCanvas over a QPainter, pixel for pixel as the old GDI canvas drew: aliased 1-pixel
 // lines without their end point, outlines through (x2 - 1, y2 - 1), text cells filled with
 // the brush before the text.
+//
+// A ruler is thousands of one-pixel ticks, so lines are held back and drawn together, the
+// touching ones merged, when anything else is drawn, the pen colour changes or the canvas
+// goes. Shaped numbers are kept between paints, so each is laid out once.
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
+#include <QRawFont>
+#include <QRect>
 #include <QString>
+#include <QVarLengthArray>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/RulerCanvas.h"
@@ -37,8 +46,18 @@ public:
     void TextOut(int x, int y, const QString& text) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
 
+    // Draws the lines held back. Call it before painting through the painter directly
+    // while the canvas lives.
+    void Flush();
+
 private:
+    struct Napis;
+    struct Napisy;
+
     void Piksele(qint64 x, qint64 y, qint64 w, qint64 h, const QColor& color);
+    void Kreska(qint64 x, qint64 y, qint64 w, qint64 h);
+    const Napis& Zmierz(const QString& text);
+    void PiorePainera(const QColor& color);
 
     QPainter& painter_;
     QFontMetrics metrics_;
@@ -51,6 +70,20 @@ private:
     bool brushSolid_ = true;
     QColor fontColor_{Qt::black};
     QPoint current_{0, 0};
+    // Lines not drawn yet, all in kolorKresek_, in the order they were drawn.
+    QVarLengthArray<QRect, 64> kreski_;
+    QColor kolorKresek_;
+    bool penZmieniony_ = false;
+    // What the painter's pen is, so the text colour is set only when it changes.
+    QColor piorePainera_;
+    bool piorePaineraZnane_ = false;
+    // Measured and shaped text in this painter's font, kept for the canvases to come.
+    std::shared_ptr<Napisy> napisy_;
+    // The font's own face, whose glyphs draw the plain text kept; unless glifyWolno_, all
+    // text goes through drawText.
+    QRawFont twarz_;
+    QGlyphRun glify_;
+    bool glifyWolno_ = false;
     QString lastText_;
-    int lastWidth_ = 0;
+    std::shared_ptr<const Napis> lastNapis_;
 };
