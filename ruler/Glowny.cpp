@@ -19,13 +19,19 @@
 
 TGlowna* Glowna = nullptr;
 
-static void InitZasoby() { Q_INIT_RESOURCE(zmierka); }
+static void InitZasoby() {
+    Q_INIT_RESOURCE(zmierka);
+}
 
 namespace {
 const QString kSekcja = QString::fromLatin1(SekcjaCfg);
 
-QString Nazwa(const KluczUstawien& k) { return QString::fromLatin1(k.Nazwa); }
-bool CzytajBool(const TIniFile& ini, const KluczUstawien& k) { return ini.ReadBool(kSekcja, Nazwa(k), k.Liczba != 0); }
+QString Nazwa(const KluczUstawien& k) {
+    return QString::fromLatin1(k.Nazwa);
+}
+bool CzytajBool(const TIniFile& ini, const KluczUstawien& k) {
+    return ini.ReadBool(kSekcja, Nazwa(k), k.Liczba != 0);
+}
 qint32 CzytajLiczbe(const TIniFile& ini, const KluczUstawien& k, qint32 def) {
     return ini.ReadInteger(kSekcja, Nazwa(k), def);
 }
@@ -58,8 +64,9 @@ TGlowna::TGlowna(QString settingsPath, QWidget* parent)
 
     QFile tree(QStringLiteral(":/zmierka/Menu.json"));
     tree.open(QIODevice::ReadOnly);
-    Menu = ZbudujMenu(tree.readAll(), this,
-                      [this](const QString& handler, QAction* sender) { Dispatch(handler, sender); });
+    Menu = ZbudujMenu(tree.readAll(), this, [this](const QString& handler, QAction* sender) {
+        Dispatch(handler, sender);
+    });
     Pozioma1 = Pozycja(QStringLiteral("Pozioma1"));
     Pionowa1 = Pozycja(QStringLiteral("Pionowa1"));
     Pierwsza1 = Pozycja(QStringLiteral("Pierwsza1"));
@@ -84,11 +91,19 @@ void TGlowna::UstawDialogi(QDialog* konfig, QDialog* rozmiar, QDialog* info) {
 
 // --- geometry -------------------------------------------------------------------------
 
-int TGlowna::ClientWidth() const { return width(); }
-int TGlowna::ClientHeight() const { return height(); }
+int TGlowna::ClientWidth() const {
+    return width();
+}
+int TGlowna::ClientHeight() const {
+    return height();
+}
 
-void TGlowna::SetClientWidth(int w) { UstawRozmiar(UstawSzerokosc(FPozioma, ClientSize(), w)); }
-void TGlowna::SetClientHeight(int h) { UstawRozmiar(UstawWysokosc(FPozioma, ClientSize(), h)); }
+void TGlowna::SetClientWidth(int w) {
+    UstawRozmiar(UstawSzerokosc(FPozioma, ClientSize(), w));
+}
+void TGlowna::SetClientHeight(int h) {
+    UstawRozmiar(UstawWysokosc(FPozioma, ClientSize(), h));
+}
 
 int TGlowna::Left() const {
     // Qt can be told a wrong position by a synthetic configure event right after the
@@ -104,8 +119,17 @@ int TGlowna::Top() const {
     return y();
 }
 
-void TGlowna::SetLeft(int x) { move(x, Top()); }
-void TGlowna::SetTop(int y) { move(Left(), y); }
+void TGlowna::SetLeft(int x) {
+    SetPosition(x, Top());
+}
+void TGlowna::SetTop(int y) {
+    SetPosition(Left(), y);
+}
+
+void TGlowna::SetPosition(int x, int y) {
+    FPilnujPozycji = false;  // a place chosen on purpose is not undone
+    move(x, y);
+}
 
 Rozmiar2D TGlowna::ScreenSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -127,15 +151,45 @@ void TGlowna::UstawRozmiar(Rozmiar2D size) {
     // Lift the old minimum first: Qt would otherwise resize on its own while the
     // orientation changes.
     setMinimumSize(0, 0);
-    resize(size.W, size.H);
+    if (isVisible()) {
+        // Resize where the X server has the window (Qt may believe another place after the
+        // first show), and keep it there: a window manager may push a window that now runs
+        // past the screen's edge back onto the screen, but the ruler's place is the user's.
+        const QPoint at(Left(), Top());
+        FPilnujPozycji = true;
+        FPilnowanaPozycja = at;
+        FPilnujDo.setRemainingTime(1000);
+        setGeometry(QRect(at, QSize(size.W, size.H)));
+    } else {
+        resize(size.W, size.H);
+    }
     UstawMinimum();
+}
+
+void TGlowna::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!FPilnujPozycji || !event->spontaneous()) return;
+    if (FPilnujDo.hasExpired()) {
+        FPilnujPozycji = false;
+        return;
+    }
+    if (pos() != FPilnowanaPozycja) {
+        FPilnujPozycji = false;
+        move(FPilnowanaPozycja);
+    }
 }
 
 // --- font -----------------------------------------------------------------------------
 
-void TGlowna::SetCanvasFontName(const QString& face) { FCanvasFontName = face; }
-void TGlowna::SetCanvasFontHeight(int height) { FCanvasFontHeight = height; }
-QFont TGlowna::CanvasFont() const { return CzcionkaZWysokosci(FCanvasFontName, FCanvasFontHeight); }
+void TGlowna::SetCanvasFontName(const QString& face) {
+    FCanvasFontName = face;
+}
+void TGlowna::SetCanvasFontHeight(int height) {
+    FCanvasFontHeight = height;
+}
+QFont TGlowna::CanvasFont() const {
+    return CzcionkaZWysokosci(FCanvasFontName, FCanvasFontHeight);
+}
 
 void TGlowna::Odswiez() {
     ++FOdswiezenia;
@@ -189,7 +243,7 @@ void TGlowna::FormActivate() {
     }
     const Polozenie p = PozycjaStartowa({FX, FY}, ClientSize(), corners.data(), sizes.data(),
                                         int(corners.size()), ScreenSize());
-    move(p.X, p.Y);  // top, then left: one move, as nothing is drawn between them
+    SetPosition(p.X, p.Y);  // top, then left: one move, as nothing is drawn between them
     FUstawiona = true;
 }
 
@@ -268,4 +322,6 @@ void TGlowna::contextMenuEvent(QContextMenuEvent* event) {
         PokazMenu(mapToGlobal(QPoint(0, 0)));
 }
 
-void TGlowna::PokazMenu(QPoint globalPos) { Menu->popup(globalPos); }
+void TGlowna::PokazMenu(QPoint globalPos) {
+    Menu->popup(globalPos);
+}

@@ -2,6 +2,7 @@
 // TGlowna: the ruler window. A thin widget over the rules in ruler/core: it keeps the
 // ruler's fields, its menu marks and its canvas font, and turns window events into
 // the handlers below.
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -31,6 +32,7 @@ public:
     int Top() const;
     void SetLeft(int x);
     void SetTop(int y);
+    void SetPosition(int x, int y);  // left and top in one move
     Rozmiar2D ClientSize() const { return {ClientWidth(), ClientHeight()}; }
     // The primary display's full size (not the work area).
     Rozmiar2D ScreenSize() const;
@@ -104,6 +106,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -115,7 +118,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Obroc();                  // the turn shared by double click and the two menu entries
+    void Obroc();                       // the turn shared by double click and the two menu entries
     void UstawRozmiar(Rozmiar2D size);  // resize the window to an already ruled size
     void WykonajUmieszczenie(Komenda komenda);
     void Dispatch(const QString& handler, QAction* sender);
@@ -124,9 +127,9 @@ private:
     // Mouse moves and resizes when the window manager cannot do them (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
     Chwyt FChwyt = Chwyt::Brak;
-    QPoint FChwytStart;        // global pointer position at the press
-    QPoint FChwytPozycja;      // window position at the press
-    Rozmiar2D FChwytRozmiar;   // window size at the press
+    QPoint FChwytStart;       // global pointer position at the press
+    QPoint FChwytPozycja;     // window position at the press
+    Rozmiar2D FChwytRozmiar;  // window size at the press
 
     QString FSciezka;
     QString FCanvasFontName;
@@ -135,7 +138,10 @@ private:
     QDialog* FRozmiar = nullptr;
     QDialog* FInfo = nullptr;
     int FOdswiezenia = 0;
-    bool FRegulaWToku = false;
+    // After a size change: where the ruler must stay, should the window manager shift it.
+    bool FPilnujPozycji = false;
+    QPoint FPilnowanaPozycja;
+    QDeadlineTimer FPilnujDo;
 };
 
 extern TGlowna* Glowna;

@@ -16,11 +16,21 @@ void TGlowna::keyPressEvent(QKeyEvent* event) {
     int dx = 0;
     int dy = 0;
     switch (event->key()) {
-        case Qt::Key_Left: dx = -1; break;
-        case Qt::Key_Right: dx = 1; break;
-        case Qt::Key_Up: dy = -1; break;
-        case Qt::Key_Down: dy = 1; break;
-        default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Left:
+            dx = -1;
+            break;
+        case Qt::Key_Right:
+            dx = 1;
+            break;
+        case Qt::Key_Up:
+            dy = -1;
+            break;
+        case Qt::Key_Down:
+            dy = 1;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     const int step = (mods & Qt::ShiftModifier) ? 10 : 1;
     Bezpiecznie([&] {
@@ -35,6 +45,6 @@ void TGlowna::keyPressEvent(QKeyEvent* event) {
             return;
         }
         if (Zablokuj1->isChecked()) return;  // the lock stops every move
-        move(Left() + dx * step, Top() + dy * step);
+        SetPosition(Left() + dx * step, Top() + dy * step);
     });
 }

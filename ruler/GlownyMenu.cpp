@@ -53,7 +53,9 @@ void TGlowna::Obroc() {
     Odswiez();
 }
 
-void TGlowna::FormDblClick() { Obroc(); }
+void TGlowna::FormDblClick() {
+    Obroc();
+}
 
 void TGlowna::Pozioma1Click() {
     if (Pionowa1->isChecked()) Obroc();
@@ -63,7 +65,9 @@ void TGlowna::Pionowa1Click() {
     if (Pozioma1->isChecked()) Obroc();
 }
 
-void TGlowna::Zablokuj1Click() { Zablokuj1->setChecked(!Zablokuj1->isChecked()); }
+void TGlowna::Zablokuj1Click() {
+    Zablokuj1->setChecked(!Zablokuj1->isChecked());
+}
 
 // --- scale side ---------------------------------------------------------------------------
 
@@ -102,7 +106,7 @@ void TGlowna::WykonajUmieszczenie(Komenda komenda) {
     }
     if (u.ZmienRozmiar) UstawRozmiar(u.Rozmiar);
     if (u.ZmienX && u.ZmienY)
-        move(u.Pozycja.X, u.Pozycja.Y);
+        SetPosition(u.Pozycja.X, u.Pozycja.Y);
     else if (u.ZmienY)
         SetTop(u.Pozycja.Y);
     else if (u.ZmienX)
@@ -110,17 +114,39 @@ void TGlowna::WykonajUmieszczenie(Komenda komenda) {
     if (u.ZmienRozmiar) Odswiez();
 }
 
-void TGlowna::Dogry1Click() { WykonajUmieszczenie(Komenda::DokGora); }
-void TGlowna::D1Click() { WykonajUmieszczenie(Komenda::DokDol); }
-void TGlowna::Lewo1Click() { WykonajUmieszczenie(Komenda::DokLewo); }
-void TGlowna::Prawo1Click() { WykonajUmieszczenie(Komenda::DokPrawo); }
-void TGlowna::Grnej1Click() { WykonajUmieszczenie(Komenda::KrawedzGorna); }
-void TGlowna::Dolnej1Click() { WykonajUmieszczenie(Komenda::KrawedzDolna); }
-void TGlowna::Lewej1Click() { WykonajUmieszczenie(Komenda::KrawedzLewa); }
-void TGlowna::Prawej1Click() { WykonajUmieszczenie(Komenda::KrawedzPrawa); }
-void TGlowna::Wpionie1Click() { WykonajUmieszczenie(Komenda::CentrujPion); }
-void TGlowna::Wpoziomie1Click() { WykonajUmieszczenie(Komenda::CentrujPoziom); }
-void TGlowna::Dorodka1Click() { WykonajUmieszczenie(Komenda::CentrujSrodek); }
+void TGlowna::Dogry1Click() {
+    WykonajUmieszczenie(Komenda::DokGora);
+}
+void TGlowna::D1Click() {
+    WykonajUmieszczenie(Komenda::DokDol);
+}
+void TGlowna::Lewo1Click() {
+    WykonajUmieszczenie(Komenda::DokLewo);
+}
+void TGlowna::Prawo1Click() {
+    WykonajUmieszczenie(Komenda::DokPrawo);
+}
+void TGlowna::Grnej1Click() {
+    WykonajUmieszczenie(Komenda::KrawedzGorna);
+}
+void TGlowna::Dolnej1Click() {
+    WykonajUmieszczenie(Komenda::KrawedzDolna);
+}
+void TGlowna::Lewej1Click() {
+    WykonajUmieszczenie(Komenda::KrawedzLewa);
+}
+void TGlowna::Prawej1Click() {
+    WykonajUmieszczenie(Komenda::KrawedzPrawa);
+}
+void TGlowna::Wpionie1Click() {
+    WykonajUmieszczenie(Komenda::CentrujPion);
+}
+void TGlowna::Wpoziomie1Click() {
+    WykonajUmieszczenie(Komenda::CentrujPoziom);
+}
+void TGlowna::Dorodka1Click() {
+    WykonajUmieszczenie(Komenda::CentrujSrodek);
+}
 
 // --- the rest -------------------------------------------------------------------------------
 
@@ -152,4 +178,6 @@ void TGlowna::Pomoc1Click() {
     OtworzPlik(QDir(QCoreApplication::applicationDirPath()).filePath(name));
 }
 
-void TGlowna::Wyjcie1Click() { close(); }
+void TGlowna::Wyjcie1Click() {
+    close();
+}

@@ -22,9 +22,11 @@ bool TGlowna::WMNCHitTest(QPoint p) const {
 void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
     if (Zablokuj1->isChecked()) return;
     if (button != Qt::LeftButton) return;
+    FPilnujPozycji = false;  // the user moves it now
     // After the first show Qt can believe the window sits at (0,0); the window manager
     // would then take a wrong grab point and the ruler would jump. Tell Qt where it is.
-    if (const auto real = PozycjaWgSerwera(this); real && *real != pos()) move(*real);
+    if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
+        SetPosition(real->x(), real->y());
     if (windowHandle() && windowHandle()->startSystemMove()) return;
     FChwyt = Chwyt::Przesuwanie;
     FChwytStart = QCursor::pos();
@@ -36,7 +38,8 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
     if (WMNCHitTest(p)) {
         // The grip acts as a border: the ruler's own mouse handlers never see it.
         if (event->button() != Qt::LeftButton) return;
-        if (const auto real = PozycjaWgSerwera(this); real && *real != pos()) move(*real);
+        if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
+            SetPosition(real->x(), real->y());
         if (windowHandle() && windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge))
             return;
         FChwyt = Chwyt::Rozciaganie;
@@ -56,7 +59,8 @@ void TGlowna::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
     switch (FChwyt) {
         case Chwyt::Przesuwanie:
-            move(FChwytPozycja + (global - FChwytStart));
+            SetPosition(FChwytPozycja.x() + (global - FChwytStart).x(),
+                        FChwytPozycja.y() + (global - FChwytStart).y());
             return;
         case Chwyt::Rozciaganie: {
             const QPoint d = global - FChwytStart;

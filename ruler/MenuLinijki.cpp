@@ -56,12 +56,15 @@ QMenu* ZbudujMenu(const QByteArray& tree, QWidget* parent, const WywolajObsluge&
     return menu;
 }
 
-QString PodpisPozycji(const QAction* action) { return action->property(kPodpis).toString(); }
+QString PodpisPozycji(const QAction* action) {
+    return action->property(kPodpis).toString();
+}
 
 void NadajAkceleratory(QMenu* level) {
     QStringList captions;
     const QList<QAction*> actions = level->actions();
-    for (QAction* a : actions) captions << (a->isSeparator() ? QStringLiteral("-") : PodpisPozycji(a));
+    for (QAction* a : actions)
+        captions << (a->isSeparator() ? QStringLiteral("-") : PodpisPozycji(a));
     const QList<int> chosen = WybierzAkceleratory(captions);
     for (int i = 0; i < actions.size(); ++i) {
         if (actions[i]->isSeparator()) continue;

@@ -209,6 +209,22 @@ zm_start_ruler() {
 # zm_windows [NAME=Glowna]: the visible windows called NAME of any process, one a line.
 zm_windows() { xdotool search --onlyvisible --name "^${1:-Glowna}\$" 2>/dev/null; }
 
+# zm_menu_count: how many levels of a context menu are open. Qt's popup windows carry the
+# application's title in _NET_WM_NAME only (an empty WM_NAME), which "search --name" misses.
+zm_menu_count() {
+    local w n=0
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$w" 2>/dev/null) == Zmierka ]] && n=$((n + 1))
+    done
+    echo "$n"
+}
+
+# zm_wait_menus N [SECONDS=5]: waits until exactly N menu levels are open.
+zm_wait_menus() {
+    zm_wait_until "${2:-5}" eval "(( \$(zm_menu_count) == $1 ))" ||
+        zm_fail "$(zm_menu_count) menu levels open, expected $1 (waited ${2:-5} s)"
+}
+
 # zm_request_close [WIN=ZM_WIN]: a user's close request (Alt+F4 through openbox) to WIN.
 zm_request_close() {
     local win=${1:-$ZM_WIN}
@@ -250,8 +266,12 @@ zm_xprop() { xprop -id "${2:-$ZM_WIN}" "$1" 2>/dev/null; }
 # --- Mouse and keyboard (xdotool) ------------------------------------------------------------
 # Presses keep a short gap between down and up: with none, openbox's move races the release.
 
-# zm_move X Y: pointer to screen point X,Y.
-zm_move() { xdotool mousemove --sync "$1" "$2"; }
+# zm_move X Y: pointer to screen point X,Y. (--sync waits for a motion, which never comes
+# when the pointer is already there: xdotool then hangs for many seconds.)
+zm_move() {
+    [[ $(xdotool getmouselocation 2>/dev/null) == "x:$1 y:$2 "* ]] && return 0
+    xdotool mousemove --sync "$1" "$2"
+}
 
 # zm_press [BUTTON=1]: press and release where the pointer is.
 zm_press() {

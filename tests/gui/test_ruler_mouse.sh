@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The ruler under the mouse, in a real window under openbox: a left drag moves it by exactly
+# the drag distance (over several fresh starts: right after the first show Qt can be told the
+# window sits at (0,0), and a drag must not make it jump); the lock stops the drag but not the
+# grip or the turn; the 10x10 grip at the bottom-right corner resizes, never below the
+# minimum; a double click turns the ruler about its top-left corner, but not on the grip;
+# right and middle drags never move it.
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+FIXTURES=$ZMIERKA_SRC/tests/fixtures/gui
+
+# start_ruler [CFG]: a fresh ruler; sets X Y W H from its geometry.
+start_ruler() {
+    zm_start_ruler "$@"
+    read -r X Y W H < <(zm_geometry) || zm_fail "no geometry of the ruler"
+}
+
+stop_ruler() { zm_stop_pid "$ZM_PID" 3; }
+
+# settle: gives the window manager time to act on what the pointer did (a move it should
+# not make shows up within this time).
+settle() { sleep 0.4; }
+
+# --- A drag moves by the drag distance, at every start ------------------------------------
+# Start point inside the ruler (away from the grip) and the drag vector, one start each.
+drags=(
+    "60 20 100 50"
+    "200 10 -150 -120"
+    "30 30 5 3"
+    "120 20 -300 200"
+    "10 5 250 -300"
+    "150 25 1 1"
+    "60 20 100 50"
+    "239 29 -40 40"
+    "0 0 -387 -364"
+    "239 39 -100 -10"
+    "100 20 0 -200"
+    "100 20 -200 0"
+)
+n=0
+for d in "${drags[@]}"; do
+    n=$((n + 1))
+    read -r px py dx dy <<<"$d"
+    start_ruler
+    zm_expect_eq "start $n: default ruler" "$X $Y $W $H" "387 364 250 40"
+    zm_drag $((X + px)) $((Y + py)) $((X + px + dx)) $((Y + py + dy))
+    zm_wait_geometry "$((X + dx)) $((Y + dy)) 250 40" "$ZM_WIN" 3
+    # A second drag of the same ruler, back again.
+    zm_drag $((X + dx + px)) $((Y + dy + py)) $((X + px)) $((Y + py))
+    zm_wait_geometry "$X $Y 250 40" "$ZM_WIN" 3
+    stop_ruler
+done
+zm_note "drags moved the ruler exactly over $n starts"
+
+# --- Locked: no move; the grip still resizes and a double click still turns -----------------
+start_ruler "$FIXTURES/zablokowana.ini"
+zm_expect_eq "locked ruler at its stored place" "$X $Y $W $H" "100 150 250 40"
+zm_drag $((X + 60)) $((Y + 20)) $((X + 160)) $((Y + 70))
+settle
+zm_expect_eq "locked ruler after a drag" "$(zm_geometry)" "100 150 250 40"
+zm_drag $((X + W - 5)) $((Y + H - 5)) $((X + W + 95)) $((Y + H + 25))
+zm_wait_geometry "100 150 350 70" "$ZM_WIN" 3
+zm_double_click $((X + 60)) $((Y + 20))
+zm_wait_geometry "100 150 70 350" "$ZM_WIN" 3
+zm_drag $((X + 20)) $((Y + 100)) $((X + 120)) $((Y + 150))
+settle
+zm_expect_eq "locked vertical ruler after a drag" "$(zm_geometry)" "100 150 70 350"
+stop_ruler
+
+# --- The grip: resize from the corner, never below the minimum ------------------------------
+start_ruler
+# Grown by the drag distance; the top-left corner stays.
+zm_drag $((X + W - 5)) $((Y + H - 5)) $((X + W + 145)) $((Y + H + 35))
+zm_wait_geometry "$X $Y 400 80" "$ZM_WIN" 3
+# Each corner pixel of the square is in it.
+zm_drag $((X + 400 - 10)) $((Y + 80 - 10)) $((X + 400 - 10 + 20)) $((Y + 80 - 10 + 10))
+zm_wait_geometry "$X $Y 420 90" "$ZM_WIN" 3
+zm_drag $((X + 420 - 1)) $((Y + 90 - 1)) $((X + 420 - 1 - 20)) $((Y + 90 - 1 - 10))
+zm_wait_geometry "$X $Y 400 80" "$ZM_WIN" 3
+# Far inward: held at 250 by 40.
+zm_drag $((X + 400 - 5)) $((Y + 80 - 5)) $((X + 400 - 5 - 300)) $((Y + 80 - 5 - 100))
+zm_wait_geometry "$X $Y 250 40" "$ZM_WIN" 3
+# Just outside the square (11 pixels in) is the ruler itself: a move, not a resize.
+zm_drag $((X + 250 - 11)) $((Y + 40 - 5)) $((X + 250 - 11 + 30)) $((Y + 40 - 5 + 20))
+zm_wait_geometry "$((X + 30)) $((Y + 20)) 250 40" "$ZM_WIN" 3
+stop_ruler
+
+# The vertical ruler's grip, and its own minimum (40 across, 250 along).
+start_ruler "$FIXTURES/pionowa_40x600.ini"
+zm_expect_eq "vertical ruler at its stored place" "$X $Y $W $H" "700 50 40 600"
+zm_drag $((X + W - 5)) $((Y + H - 5)) $((X + W - 5 - 100)) $((Y + H - 5 - 500))
+zm_wait_geometry "700 50 40 250" "$ZM_WIN" 3
+zm_drag $((X + 40 - 5)) $((Y + 250 - 5)) $((X + 40 - 5 + 60)) $((Y + 250 - 5 + 50))
+zm_wait_geometry "700 50 100 300" "$ZM_WIN" 3
+stop_ruler
+
+# --- Double click turns about the top-left corner, there and back ---------------------------
+start_ruler
+zm_double_click $((X + 100)) $((Y + 20))
+zm_wait_geometry "$X $Y 40 250" "$ZM_WIN" 3
+zm_double_click $((X + 20)) $((Y + 100))
+zm_wait_geometry "$X $Y 250 40" "$ZM_WIN" 3
+# A double click whose second press is held and dragged: turned, then follows the pointer.
+zm_move $((X + 100)) $((Y + 20))
+zm_press 1
+sleep 0.03
+xdotool mousedown 1
+sleep 0.05
+for i in 1 2 3 4 5; do
+    xdotool mousemove $((X + 100 + 10 * i)) $((Y + 20 + 6 * i))
+    sleep 0.03
+done
+sleep 0.05
+xdotool mouseup 1
+zm_wait_geometry "$((X + 50)) $((Y + 30)) 40 250" "$ZM_WIN" 3
+stop_ruler
+
+# --- Double click on the grip: no turn, no move ----------------------------------------------
+start_ruler
+zm_double_click $((X + W - 3)) $((Y + H - 3))
+settle
+zm_expect_eq "after a double click on the grip" "$(zm_geometry)" "$X $Y 250 40"
+zm_double_click $((X + W - 10)) $((Y + H - 10))
+settle
+zm_expect_eq "after a double click on the grip's corner pixel" "$(zm_geometry)" "$X $Y 250 40"
+# The ruler still answers: a double click beside the grip turns it.
+zm_double_click $((X + W - 11)) $((Y + H - 3))
+zm_wait_geometry "$X $Y 40 250" "$ZM_WIN" 3
+stop_ruler
+
+# --- Right and middle drags never move ----------------------------------------------------------
+start_ruler
+# Up and to the left, away from the context menu that the right press opens at the pointer.
+zm_drag $((X + 150)) $((Y + 30)) $((X + 50)) $((Y - 40)) 3
+settle
+zm_expect_eq "after a right drag" "$(zm_geometry)" "$X $Y 250 40"
+zm_key Escape
+zm_drag $((X + 150)) $((Y + 30)) $((X + 250)) $((Y + 90)) 2
+settle
+zm_expect_eq "after a middle drag" "$(zm_geometry)" "$X $Y 250 40"
+# A right press and release alone: the menu opens, nothing moves.
+zm_click $((X + 60)) $((Y + 20)) 3
+settle
+zm_expect_eq "after a right click" "$(zm_geometry)" "$X $Y 250 40"
+zm_key Escape
+# And the left drag still works afterwards.
+zm_drag $((X + 60)) $((Y + 20)) $((X + 100)) $((Y + 50))
+zm_wait_geometry "$((X + 40)) $((Y + 30)) 250 40" "$ZM_WIN" 3
+stop_ruler
+
+zm_note "passed"
