@@ -1,5 +1,6 @@
 #include "platform/widgets/SkalowanieUkladu.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -9,8 +10,9 @@ int S(int v, qreal f) { return int(std::lround(v * f)); }
 void SkalujCzcionke(QWidget* w, qreal f) {
     if (!w->testAttribute(Qt::WA_SetFont)) return;
     QFont font = w->font();
+    // Rounded down: text never grows faster than the box it was laid out in.
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, S(font.pixelSize(), f)));
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * f))));
     else if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * f);
     w->setFont(font);
@@ -27,6 +29,12 @@ void SkalujDzieci(QWidget* parent, qreal f) {
         if (w->minimumSize() == w->maximumSize()) w->setFixedSize(x2 - x1, y2 - y1);
         w->setGeometry(x1, y1, x2 - x1, y2 - y1);
         SkalujCzcionke(w, f);
+        // Captions size themselves to their text; hinting at the new size may make it a
+        // pixel or two wider than the scaled box.
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+            const int need = label->sizeHint().width();
+            if (need > label->width()) label->resize(need, label->height());
+        }
         SkalujDzieci(w, f);
     }
 }

@@ -2,6 +2,7 @@
 // while the dialogs grow with the factor. Run once per factor (ZM_TEST_SCALE).
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,6 +76,11 @@ private slots:
         QCOMPARE(dialog->width(), qRound(designed.width() * FFactor));
         QCOMPARE(dialog->height(), qRound(designed.height() * FFactor));
         QVERIFY(qAbs(QFontInfo(dialog->font()).pixelSize() - fontBefore * FFactor) <= 1.0);
+        // No caption is clipped at the new size.
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->wordWrap() || label->text().isEmpty()) continue;
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
         // Every child still lies inside the grown window.
         for (QWidget* child : dialog->findChildren<QWidget*>()) {
             if (child->isWindow() || !child->parentWidget() || child->parentWidget() != dialog.get()) continue;
