@@ -1,7 +1,5 @@
 #include "app/Aplikacja.h"
 
-#include <QSettings>
-
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"

@@ -28,35 +28,23 @@ StanLinijki Gesta() {
 }
 
 // What a paint event costs: the background fill the window system does, then the ruler.
+// Argument 1: horizontal 3000x40; 0: upright 40x3000 (the ticks are rows, the numbers stacked).
 void BM_RysujLinijke(benchmark::State& state) {
-    const StanLinijki s = Gesta();
-    const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
-    QImage obraz(kW, kH, QImage::Format_RGB32);
-    for (auto _ : state) {
-        obraz.fill(KolorRGB(s.FKolorTla));
-        QPainter painter(&obraz);
-        QPainterCanvas canvas(painter, font);
-        RysujLinijke(canvas, s, kW, kH);
-    }
-    benchmark::DoNotOptimize(obraz.constBits());
-}
-BENCHMARK(BM_RysujLinijke)->Unit(benchmark::kMicrosecond);
-
-// Upright, 40x3000: the ticks are rows, the numbers stacked.
-void BM_RysujLinijkePionowa(benchmark::State& state) {
     StanLinijki s = Gesta();
-    s.FPozioma = false;
+    s.FPozioma = state.range(0) != 0;
+    const int W = s.FPozioma ? kW : kH;
+    const int H = s.FPozioma ? kH : kW;
     const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
-    QImage obraz(kH, kW, QImage::Format_RGB32);
+    QImage obraz(W, H, QImage::Format_RGB32);
     for (auto _ : state) {
         obraz.fill(KolorRGB(s.FKolorTla));
         QPainter painter(&obraz);
         QPainterCanvas canvas(painter, font);
-        RysujLinijke(canvas, s, kH, kW);
+        RysujLinijke(canvas, s, W, H);
     }
     benchmark::DoNotOptimize(obraz.constBits());
 }
-BENCHMARK(BM_RysujLinijkePionowa)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RysujLinijke)->ArgName("pozioma")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The same through the convenience that also allocates the image.
 void BM_RenderujLinijke(benchmark::State& state) {

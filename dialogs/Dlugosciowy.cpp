@@ -1,17 +1,14 @@
 #include "dialogs/Dlugosciowy.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
 
 #include "platform/TekstLiczba.h"
-#include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/FiltrCyfr.h"
-#include "platform/widgets/OknoX11.h"
+#include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "ui_Dlugosciowy.h"
@@ -31,23 +28,6 @@ public:
     }
 };
 }  // namespace
-
-void UstawRamkeDialogu(QDialog* dialog) {
-    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setModal(true);
-    dialog->setFont(CzcionkaZWysokosci(QStringLiteral("MS Sans Serif"), -11));
-    dialog->setFixedSize(dialog->size());
-    UkryjNaPaskuZadan(dialog);
-}
-
-void WysrodkujNaPulpicie(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect desktop = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(desktop.x() + (desktop.width() - size.width()) / 2,
-                 desktop.y() + (desktop.height() - size.height()) / 2);
-}
 
 TRozmiar::TRozmiar(QWidget* parent) : QDialog(parent), ui(new Ui::TRozmiar) {
     ui->setupUi(this);

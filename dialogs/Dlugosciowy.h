@@ -43,8 +43,3 @@ private:
 };
 
 extern TRozmiar* Rozmiar;
-
-// What the length and About dialogs share: a tool-window frame with a caption and no
-// caption buttons, no taskbar entry, and the first showing centred on the primary display.
-void UstawRamkeDialogu(QDialog* dialog);
-void WysrodkujNaPulpicie(QWidget* window);

@@ -4,8 +4,8 @@
 #include <QShowEvent>
 
 #include "controls/RUrllabel.h"
-#include "dialogs/Dlugosciowy.h"
 #include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ui_Informacyjny.h"
 

@@ -7,8 +7,6 @@
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -17,7 +15,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 #include <algorithm>
@@ -26,6 +23,7 @@
 #include "platform/TekstLiczba.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/FiltrCyfr.h"
+#include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
@@ -399,13 +397,7 @@ void TKonfig::DomyslneClick() {
 }
 
 void TKonfig::PomocClick() {
-    // The help text in the current folder first, then the copy beside the program.
-    const QString name = QStringLiteral("Info.txt");
-    if (QFileInfo::exists(QDir::current().filePath(name))) {
-        OtworzPlik(QDir::current().filePath(name));
-        return;
-    }
-    OtworzPlik(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    OtworzPomoc();
 }
 
 // --- editing ------------------------------------------------------------------------------
@@ -507,12 +499,7 @@ void TKonfig::setVisible(bool visible) {
     if (visible && !FPokazany && !isVisible()) {
         FPokazany = true;
         UkryjNaPaskuZadan(this);
-        // Centred on the desktop the first time; later showings keep the user's place.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect desktop = screen->geometry();
-            move(desktop.x() + (desktop.width() - width()) / 2,
-                 desktop.y() + (desktop.height() - height()) / 2);
-        }
+        WysrodkujNaPulpicie(this);  // later showings keep the user's place
     }
     QDialog::setVisible(visible);
 }

@@ -8,5 +8,9 @@
 bool OtworzPlik(const QString& path);
 // Opens a URL (mailto:, http:, ...) with its associated program.
 bool OtworzAdres(const QString& url);
+// Opens the help text "Info.txt": from the current folder, as a bare name would be found,
+// else the copy beside the program (started from a launcher, the current folder is rarely
+// the program's). Nothing is reported when neither opens.
+void OtworzPomoc();
 // Starts an executable by its explicit path, detached, no shell in between.
 bool UruchomProgram(const QString& executable, const QStringList& arguments = {});

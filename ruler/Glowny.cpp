@@ -235,14 +235,14 @@ void TGlowna::FormCreate() {
 
 void TGlowna::FormActivate() {
     if (FUstawiona) return;
-    QList<Polozenie> corners;
-    QList<Rozmiar2D> sizes;
+    QList<Ekran> screens;
     for (const QScreen* s : QGuiApplication::screens()) {
-        corners.append({s->geometry().x(), s->geometry().y()});
-        sizes.append({s->geometry().width(), s->geometry().height()});
+        const QRect g = s->geometry();
+        screens.append(Ekran{{g.x(), g.y()}, {g.width(), g.height()}});
     }
-    const Polozenie p = PozycjaStartowa({FX, FY}, ClientSize(), corners.data(), sizes.data(),
-                                        int(corners.size()), ScreenSize());
+    const Rozmiar2D primary = ScreenSize();
+    const Polozenie p = PozycjaStartowa({FX, FY}, ClientSize(), screens,
+                                        {DomyslneX(primary.W), DomyslneY(primary.H)});
     SetPosition(p.X, p.Y);  // top, then left: one move, as nothing is drawn between them
     FUstawiona = true;
 }

@@ -2,8 +2,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
 
 #include "platform/Powloka.h"
 #include "platform/widgets/RaportBledu.h"
@@ -168,14 +166,7 @@ void TGlowna::Oprogramie1Click() {
 }
 
 void TGlowna::Pomoc1Click() {
-    // The help text is looked up in the current folder first; started from a launcher
-    // that is rarely the program's folder, so the copy beside the program comes next.
-    const QString name = QStringLiteral("Info.txt");
-    if (QFileInfo::exists(QDir::current().filePath(name))) {
-        OtworzPlik(QDir::current().filePath(name));
-        return;
-    }
-    OtworzPlik(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    OtworzPomoc();
 }
 
 void TGlowna::Wyjcie1Click() {

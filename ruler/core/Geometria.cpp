@@ -39,14 +39,34 @@ Umieszczenie Umiesc(Komenda komenda, Rozmiar2D screen, Rozmiar2D current) {
         u.Pozycja = pos;
     };
     switch (komenda) {
-        case Komenda::DokGora: dock(true, {screen.W, Grubosc}, {0, 0}); break;
-        case Komenda::DokDol: dock(true, {screen.W, Grubosc}, {0, screen.H - Grubosc}); break;
-        case Komenda::DokLewo: dock(false, {Grubosc, screen.H}, {0, 0}); break;
-        case Komenda::DokPrawo: dock(false, {Grubosc, screen.H}, {screen.W - Grubosc, 0}); break;
-        case Komenda::KrawedzGorna: u.ZmienY = true; u.Pozycja.Y = 0; break;
-        case Komenda::KrawedzDolna: u.ZmienY = true; u.Pozycja.Y = screen.H - current.H; break;
-        case Komenda::KrawedzLewa: u.ZmienX = true; u.Pozycja.X = 0; break;
-        case Komenda::KrawedzPrawa: u.ZmienX = true; u.Pozycja.X = screen.W - current.W; break;
+        case Komenda::DokGora:
+            dock(true, {screen.W, Grubosc}, {0, 0});
+            break;
+        case Komenda::DokDol:
+            dock(true, {screen.W, Grubosc}, {0, screen.H - Grubosc});
+            break;
+        case Komenda::DokLewo:
+            dock(false, {Grubosc, screen.H}, {0, 0});
+            break;
+        case Komenda::DokPrawo:
+            dock(false, {Grubosc, screen.H}, {screen.W - Grubosc, 0});
+            break;
+        case Komenda::KrawedzGorna:
+            u.ZmienY = true;
+            u.Pozycja.Y = 0;
+            break;
+        case Komenda::KrawedzDolna:
+            u.ZmienY = true;
+            u.Pozycja.Y = screen.H - current.H;
+            break;
+        case Komenda::KrawedzLewa:
+            u.ZmienX = true;
+            u.Pozycja.X = 0;
+            break;
+        case Komenda::KrawedzPrawa:
+            u.ZmienX = true;
+            u.Pozycja.X = screen.W - current.W;
+            break;
         case Komenda::CentrujPion:
             u.ZmienY = true;
             u.Pozycja.Y = screen.H / 2 - current.H / 2;
@@ -63,19 +83,15 @@ Umieszczenie Umiesc(Komenda komenda, Rozmiar2D screen, Rozmiar2D current) {
     return u;
 }
 
-Polozenie PozycjaDomyslna(Rozmiar2D primary) {
-    return {primary.W / 2 - MinimalnaDlugosc / 2, primary.H / 2 - Grubosc / 2};
-}
-
-Polozenie PozycjaStartowa(Polozenie stored, Rozmiar2D size, const Polozenie* screensTopLeft,
-                          const Rozmiar2D* screensSize, int screenCount, Rozmiar2D primary) {
-    for (int i = 0; i < screenCount; ++i) {
-        const Polozenie s = screensTopLeft[i];
-        const Rozmiar2D z = screensSize[i];
-        const bool overlapX = stored.X < s.X + z.W && s.X < stored.X + size.W;
-        const bool overlapY = stored.Y < s.Y + z.H && s.Y < stored.Y + size.H;
+Polozenie PozycjaStartowa(Polozenie stored, Rozmiar2D size, std::span<const Ekran> screens,
+                          Polozenie fallback) {
+    if (screens.empty()) return stored;  // nothing known about the desktop
+    for (const Ekran& e : screens) {
+        const bool overlapX =
+            stored.X < e.Pozycja.X + e.Rozmiar.W && e.Pozycja.X < stored.X + size.W;
+        const bool overlapY =
+            stored.Y < e.Pozycja.Y + e.Rozmiar.H && e.Pozycja.Y < stored.Y + size.H;
         if (overlapX && overlapY) return stored;
     }
-    if (screenCount == 0) return stored;
-    return PozycjaDomyslna(primary);
+    return fallback;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The ruler's size and placement rules as plain arithmetic over plain structs.
 // The screen is always passed in; nothing here reads a global.
+#include <span>
+
 #include "ruler/core/StanLinijki.h"
 
 struct Rozmiar2D {
@@ -38,18 +40,29 @@ struct Umieszczenie {
 };
 
 enum class Komenda {
-    DokGora, DokDol, DokLewo, DokPrawo,          // dock along a whole screen edge
-    KrawedzGorna, KrawedzDolna, KrawedzLewa, KrawedzPrawa,  // push to an edge
-    CentrujPion, CentrujPoziom, CentrujSrodek,   // centre
+    DokGora,
+    DokDol,
+    DokLewo,
+    DokPrawo,  // dock along a whole screen edge
+    KrawedzGorna,
+    KrawedzDolna,
+    KrawedzLewa,
+    KrawedzPrawa,  // push to an edge
+    CentrujPion,
+    CentrujPoziom,
+    CentrujSrodek,  // centre
 };
 
 // screen: the primary display's full size; current: the ruler's size now.
 Umieszczenie Umiesc(Komenda komenda, Rozmiar2D screen, Rozmiar2D current);
 
-// Where a stored position puts the ruler: as stored, unless no part of it would be on
-// any screen (a monitor that is gone), then centred on the primary display.
-Polozenie PozycjaStartowa(Polozenie stored, Rozmiar2D size, const Polozenie* screensTopLeft,
-                          const Rozmiar2D* screensSize, int screenCount, Rozmiar2D primary);
+// One screen of the desktop: its top-left corner and size.
+struct Ekran {
+    Polozenie Pozycja;
+    Rozmiar2D Rozmiar;
+};
 
-// The default stored position: centred for the default 250 x 40 ruler.
-Polozenie PozycjaDomyslna(Rozmiar2D primary);
+// Where a stored position puts the ruler: as stored, unless no part of it would be on
+// any screen (a monitor that is gone), then at the fallback (the default position).
+Polozenie PozycjaStartowa(Polozenie stored, Rozmiar2D size, std::span<const Ekran> screens,
+                          Polozenie fallback);

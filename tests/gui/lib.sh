@@ -377,3 +377,27 @@ zm_region() {
     zm_ppm_pixels "$crop" | awk -v x0="$2" -v y0="$3" -v w="$4" \
         '{ printf "%d %d %02X%02X%02X\n", x0 + (NR - 1) % w, y0 + int((NR - 1) / w), $1, $2, $3 }'
 }
+
+# --- The ruler's own facts ---------------------------------------------------------------------
+
+ZM_BG=FFFFA6  # default background (TColor 0xA6FFFF)
+ZM_INK=000000 # default ticks and frame
+
+# zm_cfg_value FILE KEY: the value of KEY in FILE (line ends CR LF or LF).
+zm_cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
+
+# zm_menu KEY...: right click on the ruler WIN (default ZM_WIN, or MENU_WIN), then the
+# accelerator keys; waits until the menu has closed.
+zm_menu() {
+    local x y w h
+    read -r x y w h < <(zm_geometry "${MENU_WIN:-$ZM_WIN}")
+    # A person's pause after the last command: a right press within a few milliseconds of a
+    # menu command that moved the ruler sometimes opens no menu under openbox; a person never
+    # clicks that fast.
+    sleep 0.3
+    # Inside the ruler, clear of the grip, wherever it lies on the screen.
+    zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
+    zm_wait_menus 1
+    zm_key "$@"
+    zm_wait_menus 0
+}

@@ -5,20 +5,6 @@
 # (Odleglosc2=5); "Ustaw długość" with 800 typed and "OK" makes the ruler 800 pixels long.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-BG=FFFFA6  # default background (TColor 0xA6FFFF)
-INK=000000 # default ticks and frame
-
-cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
-
-# menu KEY...: right click on the ruler, then the accelerator keys.
-menu() {
-    local x y w h
-    read -r x y w h < <(zm_geometry)
-    zm_click $((x + 30)) $((y + 30)) 3
-    zm_wait_menus 1
-    zm_key "$@"
-}
-
 # find_dialog TITLE: waits for the visible window TITLE of the ruler's process to be shown and
 # focused; sets DLG.
 find_dialog() {
@@ -49,12 +35,12 @@ read -r RX RY RW RH < <(zm_geometry)
 zm_expect_eq "default ruler" "$RX $RY $RW $RH" "387 364 250 40"
 shot=$(zm_screenshot)
 # Coarse ticks every 10 (15 long), fine ticks every 2 (7 long): nothing at x = 5 and 15.
-coarse_column "$shot" 10 "$INK" "coarse tick at 10 before"
-coarse_column "$shot" 5 "$BG" "no tick at 5 before"
-zm_expect_eq "no tick at 15, y 10, before" "$(zm_pixel "$shot" $((RX + 15)) $((RY + 10)))" "$BG"
+coarse_column "$shot" 10 "$ZM_INK" "coarse tick at 10 before"
+coarse_column "$shot" 5 "$ZM_BG" "no tick at 5 before"
+zm_expect_eq "no tick at 15, y 10, before" "$(zm_pixel "$shot" $((RX + 15)) $((RY + 10)))" "$ZM_BG"
 
 # --- "Konfiguracja": coarse spacing 5, "OK" with the mouse ---------------------------------------
-menu o
+zm_menu o
 find_dialog Konfiguracja
 zm_wait_menus 0
 # Odleglosc1 has the focus at the first showing; Tab goes to Odleglosc2 ("10").
@@ -65,20 +51,20 @@ click_in "$DLG" $((8 + 1 + 30)) $((232 + 1 + 12))
 zm_wait_until 5 eval "[[ -z \$(zm_find_window $ZM_PID Konfiguracja) ]]" ||
     zm_fail "the dialog \"Konfiguracja\" stayed open after OK"
 zm_wait_file "$ZM_DIR/Cfg.ini" 5
-zm_expect_eq "Cfg.ini Odleglosc2" "$(cfg_value "$ZM_DIR/Cfg.ini" Odleglosc2)" 5
-zm_expect_eq "Cfg.ini Odleglosc1 (untouched)" "$(cfg_value "$ZM_DIR/Cfg.ini" Odleglosc1)" 2
+zm_expect_eq "Cfg.ini Odleglosc2" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Odleglosc2)" 5
+zm_expect_eq "Cfg.ini Odleglosc1 (untouched)" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Odleglosc1)" 2
 zm_wait_painted "$ZM_WIN" 5 || zm_fail "the ruler is not painted after OK"
 shot=$(zm_screenshot)
-coarse_column "$shot" 5 "$INK" "coarse tick at 5 after OK"
-coarse_column "$shot" 15 "$INK" "coarse tick at 15 after OK"
-coarse_column "$shot" 10 "$INK" "coarse tick at 10 after OK"
+coarse_column "$shot" 5 "$ZM_INK" "coarse tick at 5 after OK"
+coarse_column "$shot" 15 "$ZM_INK" "coarse tick at 15 after OK"
+coarse_column "$shot" 10 "$ZM_INK" "coarse tick at 10 after OK"
 # 15 long: the pixel below its end is background where there is no fine tick (odd x).
-zm_expect_eq "below the coarse tick at 15" "$(zm_pixel "$shot" $((RX + 15)) $((RY + 15)))" "$BG"
-zm_expect_eq "no tick at 7" "$(zm_pixel "$shot" $((RX + 7)) $((RY + 10)))" "$BG"
+zm_expect_eq "below the coarse tick at 15" "$(zm_pixel "$shot" $((RX + 15)) $((RY + 15)))" "$ZM_BG"
+zm_expect_eq "no tick at 7" "$(zm_pixel "$shot" $((RX + 7)) $((RY + 10)))" "$ZM_BG"
 zm_expect_eq "ruler unmoved by the dialog" "$(zm_geometry)" "$RX $RY $RW $RH"
 
 # --- "Ustaw długość": 800 typed, "OK" ------------------------------------------------------------
-menu u
+zm_menu u
 find_dialog 'Długość'
 zm_wait_menus 0
 # The field shows the ruler's length, "250"; no select-all on entry.
@@ -97,8 +83,8 @@ zm_wait_painted "$ZM_WIN" 5 || zm_fail "the ruler is not painted after its new l
 shot=$(zm_screenshot)
 # The ruler is drawn along its new length up to the screen's edge (it runs past it): no frame
 # at the old end, ticks on the way, background between them.
-zm_expect_eq "no frame at the old end" "$(zm_pixel "$shot" $((RX + 249)) $((RY + 30)))" "$BG"
-zm_expect_eq "coarse tick at 635" "$(zm_pixel "$shot" $((RX + 635)) $((RY + 10)))" "$INK"
-zm_expect_eq "background at 633" "$(zm_pixel "$shot" $((RX + 633)) $((RY + 10)))" "$BG"
+zm_expect_eq "no frame at the old end" "$(zm_pixel "$shot" $((RX + 249)) $((RY + 30)))" "$ZM_BG"
+zm_expect_eq "coarse tick at 635" "$(zm_pixel "$shot" $((RX + 635)) $((RY + 10)))" "$ZM_INK"
+zm_expect_eq "background at 633" "$(zm_pixel "$shot" $((RX + 633)) $((RY + 10)))" "$ZM_BG"
 
 zm_note "passed"

@@ -5,27 +5,6 @@
 # "Wyjście" and a new start; "Nowa zmierka" starts a second, independent ruler.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-BG=FFFFA6    # default background (TColor 0xA6FFFF)
-INK=000000   # default ticks and frame
-
-cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
-
-# menu KEY...: right click on the ruler WIN (default ZM_WIN), then the accelerator keys; waits
-# until the menu has closed.
-menu() {
-    local x y w h
-    read -r x y w h < <(zm_geometry "${MENU_WIN:-$ZM_WIN}")
-    # A person's pause after the last command: a right press within a few milliseconds of a
-    # menu command that moved the ruler sometimes opens no menu under openbox; a person never
-    # clicks that fast.
-    sleep 0.3
-    # Inside the ruler, clear of the grip, wherever it lies on the screen.
-    zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
-    zm_wait_menus 1
-    zm_key "$@"
-    zm_wait_menus 0
-}
-
 # expect_pixel SHOT X Y COLOUR WHAT
 expect_pixel() { zm_expect_eq "$5 (pixel $2,$3)" "$(zm_pixel "$1" "$2" "$3")" "$4"; }
 
@@ -38,71 +17,71 @@ check_ticks_side() {
     if [[ $1 == first ]]; then on=$((top + 5)) off=$((top + 34)); else on=$((top + 34)) off=$((top + 5)); fi
     local x
     for x in 10 20 500 1010; do
-        expect_pixel "$shot" "$x" "$on" "$INK" "$1 edge: tick at x=$x"
-        expect_pixel "$shot" "$x" "$off" "$BG" "$1 edge: no tick on the other edge at x=$x"
+        expect_pixel "$shot" "$x" "$on" "$ZM_INK" "$1 edge: tick at x=$x"
+        expect_pixel "$shot" "$x" "$off" "$ZM_BG" "$1 edge: no tick on the other edge at x=$x"
     done
     # A fine tick (7 long) ends before a coarse one (15 long).
     if [[ $1 == first ]]; then
-        expect_pixel "$shot" 12 $((top + 6)) "$INK" "fine tick, last pixel"
-        expect_pixel "$shot" 12 $((top + 7)) "$BG" "fine tick, below its end"
-        expect_pixel "$shot" 10 $((top + 11)) "$INK" "coarse tick, inside"
-        expect_pixel "$shot" 10 $((top + 14)) "$INK" "coarse tick, last pixel"
-        expect_pixel "$shot" 10 $((top + 15)) "$BG" "coarse tick, below its end"
+        expect_pixel "$shot" 12 $((top + 6)) "$ZM_INK" "fine tick, last pixel"
+        expect_pixel "$shot" 12 $((top + 7)) "$ZM_BG" "fine tick, below its end"
+        expect_pixel "$shot" 10 $((top + 11)) "$ZM_INK" "coarse tick, inside"
+        expect_pixel "$shot" 10 $((top + 14)) "$ZM_INK" "coarse tick, last pixel"
+        expect_pixel "$shot" 10 $((top + 15)) "$ZM_BG" "coarse tick, below its end"
     else
         # Drawn from y = 40, outside the window: one pixel fewer is seen.
-        expect_pixel "$shot" 12 $((top + 34)) "$INK" "fine tick, last pixel"
-        expect_pixel "$shot" 12 $((top + 33)) "$BG" "fine tick, above its end"
-        expect_pixel "$shot" 10 $((top + 26)) "$INK" "coarse tick, last pixel"
-        expect_pixel "$shot" 10 $((top + 25)) "$BG" "coarse tick, above its end"
+        expect_pixel "$shot" 12 $((top + 34)) "$ZM_INK" "fine tick, last pixel"
+        expect_pixel "$shot" 12 $((top + 33)) "$ZM_BG" "fine tick, above its end"
+        expect_pixel "$shot" 10 $((top + 26)) "$ZM_INK" "coarse tick, last pixel"
+        expect_pixel "$shot" 10 $((top + 25)) "$ZM_BG" "coarse tick, above its end"
     fi
-    expect_pixel "$shot" 11 "$on" "$BG" "between the ticks"
+    expect_pixel "$shot" 11 "$on" "$ZM_BG" "between the ticks"
 }
 
 # --- "Wyrównaj" from the keyboard, and the docked ruler covers the edge -----------------------
 zm_start_ruler
 zm_wait_geometry "387 364 250 40"
-menu w d # Wyrównaj → Dół
+zm_menu w d # Wyrównaj → Dół
 zm_wait_geometry "0 728 1024 40"
 check_ticks_side first
 shot=$(zm_screenshot)
 # The ruler's frame runs along all four screen edges of the strip, its background fills it.
-expect_pixel "$shot" 0 767 "$INK" "frame, bottom-left screen corner"
-expect_pixel "$shot" 1023 767 "$INK" "frame, bottom-right screen corner"
-expect_pixel "$shot" 1023 728 "$INK" "frame, top-right corner"
-expect_pixel "$shot" 1 763 "$BG" "background near the left end"
-expect_pixel "$shot" 1021 763 "$BG" "background near the right end"
+expect_pixel "$shot" 0 767 "$ZM_INK" "frame, bottom-left screen corner"
+expect_pixel "$shot" 1023 767 "$ZM_INK" "frame, bottom-right screen corner"
+expect_pixel "$shot" 1023 728 "$ZM_INK" "frame, top-right corner"
+expect_pixel "$shot" 1 763 "$ZM_BG" "background near the left end"
+expect_pixel "$shot" 1021 763 "$ZM_BG" "background near the right end"
 expect_pixel "$shot" 511 727 000000 "root window just above the ruler"
 
-menu w p # Wyrównaj → Prawo
+zm_menu w p # Wyrównaj → Prawo
 zm_wait_geometry "984 0 40 768"
-menu w g # Wyrównaj → Góra
+zm_menu w g # Wyrównaj → Góra
 zm_wait_geometry "0 0 1024 40"
-menu c d # Centruj → Do środka
+zm_menu c d # Centruj → Do środka
 zm_wait_geometry "0 364 1024 40"
-menu d l # Do krawędzi → Lewej (nothing to do: already at 0)
+zm_menu d l # Do krawędzi → Lewej (nothing to do: already at 0)
 zm_wait_geometry "0 364 1024 40"
-menu w d
+zm_menu w d
 zm_wait_geometry "0 728 1024 40"
 
 # --- "Podziałka" → "Druga", kept over "Wyjście" and a new start --------------------------------
-menu p d
+zm_menu p d
 check_ticks_side second
-menu y
+zm_menu y
 zm_wait_exit "$ZM_PID" 10
 cfg=$ZM_DIR/Cfg.ini
-zm_expect_eq "Cfg.ini PierwszaSkala" "$(cfg_value "$cfg" PierwszaSkala)" 0
-zm_expect_eq "Cfg.ini DrugaSkala" "$(cfg_value "$cfg" DrugaSkala)" 1
+zm_expect_eq "Cfg.ini PierwszaSkala" "$(zm_cfg_value "$cfg" PierwszaSkala)" 0
+zm_expect_eq "Cfg.ini DrugaSkala" "$(zm_cfg_value "$cfg" DrugaSkala)" 1
 zm_launch
 zm_wait_window
 zm_wait_geometry "0 728 1024 40"
 check_ticks_side second
 # Back to "Pierwsza": the mark moves and the ticks with it.
-menu p p
+zm_menu p p
 check_ticks_side first
 
 # --- "Nowa zmierka": a second ruler, its own process ---------------------------------------------
 first_pid=$ZM_PID first_win=$ZM_WIN
-menu n
+zm_menu n
 zm_wait_until 10 eval '(( $(zm_windows | wc -l) == 2 ))' ||
     zm_fail "$(zm_windows | wc -l) visible rulers after \"Nowa zmierka\", expected 2"
 mapfile -t pids < <(zm_pids_under "$ZM_DIR")
@@ -116,7 +95,7 @@ second_win=$(zm_find_window "$second_pid" Glowna)
 # It starts from the stored state: docked at the bottom with the ticks on the second edge.
 zm_wait_geometry "0 728 1024 40" "$second_win"
 # Independent: moving one leaves the other; ending the first leaves the second running.
-MENU_WIN=$second_win menu w g
+MENU_WIN=$second_win zm_menu w g
 zm_wait_geometry "0 0 1024 40" "$second_win"
 zm_expect_eq "first ruler after the second moved" "$(zm_geometry "$first_win")" "0 728 1024 40"
 zm_request_close "$first_win"
@@ -124,8 +103,8 @@ zm_wait_exit "$first_pid" 10
 zm_check "the second ruler ended with the first" zm_alive "$second_pid"
 zm_expect_eq "visible rulers after closing the first" "$(zm_windows)" "$second_win"
 ZM_PID=$second_pid ZM_WIN=$second_win
-menu y
+zm_menu y
 zm_wait_exit "$second_pid" 10
-zm_expect_eq "Cfg.ini Y saved by the second ruler" "$(cfg_value "$cfg" Y)" 0
+zm_expect_eq "Cfg.ini Y saved by the second ruler" "$(zm_cfg_value "$cfg" Y)" 0
 
 zm_note "passed"

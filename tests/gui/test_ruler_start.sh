@@ -8,9 +8,6 @@
 FIXTURES=$ZMIERKA_SRC/tests/fixtures/gui
 KEYS=(PierwszaSkala DrugaSkala Pozioma Zablokuj X Y Szerokosc Wysokosc)
 
-# cfg_value FILE KEY: the value of KEY in FILE (line ends CR LF or LF).
-cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
-
 # exit_by_menu: right click on the ruler, "Wyjście" by its accelerator; waits for the end.
 exit_by_menu() {
     local x y
@@ -39,7 +36,7 @@ zm_wait_file "$cfg" 2
 zm_expect_eq "first line of the new Cfg.ini" "$(head -n1 "$cfg" | tr -d '\r')" "[Cfg]"
 expected=(1 0 1 0 387 364 250 40)
 for i in "${!KEYS[@]}"; do
-    zm_expect_eq "Cfg.ini ${KEYS[i]}" "$(cfg_value "$cfg" "${KEYS[i]}")" "${expected[i]}"
+    zm_expect_eq "Cfg.ini ${KEYS[i]}" "$(zm_cfg_value "$cfg" "${KEYS[i]}")" "${expected[i]}"
 done
 zm_expect_eq "keys in Cfg.ini, in order" \
     "$(tr -d '\r' <"$cfg" | sed -n 's/=.*//p' | tr '\n' ' ')" "${KEYS[*]} "
@@ -63,7 +60,7 @@ zm_wait_geometry "220 290 600 60"
 exit_by_menu
 cfg=$ZM_DIR/Cfg.ini
 for kv in X=220 Y=290 Szerokosc=600 Wysokosc=60 Pozioma=1 Zablokuj=0; do
-    zm_expect_eq "Cfg.ini ${kv%%=*} after the move" "$(cfg_value "$cfg" "${kv%%=*}")" "${kv#*=}"
+    zm_expect_eq "Cfg.ini ${kv%%=*} after the move" "$(zm_cfg_value "$cfg" "${kv%%=*}")" "${kv#*=}"
 done
 # The fixture's lines stay Windows lines.
 zm_check "Cfg.ini lost its CR LF line ends" grep -q $'^X=220\r$' "$cfg"
@@ -76,7 +73,7 @@ zm_drag 300 300 250 250
 zm_wait_geometry "170 240 600 60"
 zm_request_close
 zm_wait_exit "$ZM_PID" 10
-zm_expect_eq "Cfg.ini X after Alt+F4" "$(cfg_value "$cfg" X)" 170
-zm_expect_eq "Cfg.ini Y after Alt+F4" "$(cfg_value "$cfg" Y)" 240
+zm_expect_eq "Cfg.ini X after Alt+F4" "$(zm_cfg_value "$cfg" X)" 170
+zm_expect_eq "Cfg.ini Y after Alt+F4" "$(zm_cfg_value "$cfg" Y)" 240
 
 zm_note "passed"

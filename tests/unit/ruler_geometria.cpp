@@ -12,7 +12,9 @@ struct TurnCase {
     Rozmiar2D after;
 };
 
-void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Turn : public ::testing::TestWithParam<TurnCase> {};
 
@@ -57,7 +59,9 @@ struct PlaceCase {
     Polozenie pos;
 };
 
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Placement : public ::testing::TestWithParam<PlaceCase> {};
 
@@ -81,30 +85,56 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlaceCase{"DockBottom", Komenda::DokDol, kXga, {250, 40}, true, {1024, 40}, {0, 728}},
         PlaceCase{"DockRight", Komenda::DokPrawo, kXga, {250, 40}, false, {40, 768}, {984, 0}},
-        PlaceCase{"DockTopFromThickVertical", Komenda::DokGora, kXga, {120, 600}, true, {1024, 40}, {0, 0}},
+        PlaceCase{"DockTopFromThickVertical",
+                  Komenda::DokGora,
+                  kXga,
+                  {120, 600},
+                  true,
+                  {1024, 40},
+                  {0, 0}},
         PlaceCase{"DockLeft", Komenda::DokLewo, kXga, {800, 120}, false, {40, 768}, {0, 0}},
         PlaceCase{"EdgeTop", Komenda::KrawedzGorna, kXga, {300, 50}, true, {300, 50}, {-1, 0}},
         PlaceCase{"EdgeBottom", Komenda::KrawedzDolna, kXga, {300, 50}, true, {300, 50}, {-1, 718}},
         PlaceCase{"EdgeLeft", Komenda::KrawedzLewa, kXga, {300, 50}, true, {300, 50}, {0, -1}},
         PlaceCase{"EdgeRight", Komenda::KrawedzPrawa, kXga, {300, 50}, true, {300, 50}, {724, -1}},
-        PlaceCase{"EdgeRightWiderThanScreen", Komenda::KrawedzPrawa, kXga, {1500, 40}, true, {1500, 40}, {-476, -1}},
-        PlaceCase{"CentreVertically", Komenda::CentrujPion, kXga, {251, 41}, true, {251, 41}, {-1, 364}},
-        PlaceCase{"CentreHorizontally", Komenda::CentrujPoziom, kXga, {251, 40}, true, {251, 40}, {387, -1}},
-        PlaceCase{"CentreOddSize", Komenda::CentrujSrodek, kXga, {251, 40}, true, {251, 40}, {387, 364}},
+        PlaceCase{"EdgeRightWiderThanScreen",
+                  Komenda::KrawedzPrawa,
+                  kXga,
+                  {1500, 40},
+                  true,
+                  {1500, 40},
+                  {-476, -1}},
+        PlaceCase{
+            "CentreVertically", Komenda::CentrujPion, kXga, {251, 41}, true, {251, 41}, {-1, 364}},
+        PlaceCase{"CentreHorizontally",
+                  Komenda::CentrujPoziom,
+                  kXga,
+                  {251, 40},
+                  true,
+                  {251, 40},
+                  {387, -1}},
+        PlaceCase{
+            "CentreOddSize", Komenda::CentrujSrodek, kXga, {251, 40}, true, {251, 40}, {387, 364}},
         // Truncation toward zero, not flooring, for a ruler larger than the screen.
-        PlaceCase{"CentreLargerThanScreen", Komenda::CentrujSrodek, {1025, 769}, {3001, 801}, true, {3001, 801}, {-988, -16}}),
+        PlaceCase{"CentreLargerThanScreen",
+                  Komenda::CentrujSrodek,
+                  {1025, 769},
+                  {3001, 801},
+                  true,
+                  {3001, 801},
+                  {-988, -16}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartPosition, StoredPositionIsKeptWhilePartOfTheRulerIsOnAScreen) {
-    const Polozenie corners[] = {{0, 0}, {1024, 0}};
-    const Rozmiar2D sizes[] = {{1024, 768}, {1280, 1024}};
+    const Ekran screens[] = {{{0, 0}, {1024, 768}}, {{1024, 0}, {1280, 1024}}};
     const Rozmiar2D ruler{250, 40};
+    const Polozenie centre{387, 364};
     // Negative, partly off-screen and second-monitor positions are used as stored.
     for (Polozenie p : {Polozenie{-200, -30}, Polozenie{1000, 700}, Polozenie{2000, 900}})
-        EXPECT_EQ(PozycjaStartowa(p, ruler, corners, sizes, 2, sizes[0]), p);
+        EXPECT_EQ(PozycjaStartowa(p, ruler, screens, centre), p);
     // Wholly outside every screen (a monitor that is gone): back to the default centre.
-    EXPECT_EQ(PozycjaStartowa({2304, 0}, ruler, corners, sizes, 2, sizes[0]), (Polozenie{387, 364}));
-    EXPECT_EQ(PozycjaStartowa({-250, 100}, ruler, corners, sizes, 2, sizes[0]), (Polozenie{387, 364}));
+    EXPECT_EQ(PozycjaStartowa({2304, 0}, ruler, screens, centre), centre);
+    EXPECT_EQ(PozycjaStartowa({-250, 100}, ruler, screens, centre), centre);
 }
 
 }  // namespace
