@@ -1,9 +1,13 @@
 #include "app/Aplikacja.h"
 
+#include <QSessionManager>
+#include <cstdlib>
+
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
 #include "platform/Srodowisko.h"
+#include "platform/SygnalyKonca.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/SkalowanieUkladu.h"
 #include "platform/widgets/RaportBledu.h"
@@ -20,6 +24,14 @@ bool Aplikacja::notify(QObject* receiver, QEvent* event) {
         return false;
     }
 }
+
+namespace {
+// The program ends in a way that skips the ruler's close (Qt ends it when the X server goes
+// away): what the user set is saved on the way out.
+void ZapiszPrzyWyjsciu() {
+    if (Glowna && !Glowna->Zakonczona()) Glowna->ZapiszCicho();
+}
+}  // namespace
 
 int Aplikacja::Uruchom() {
     UstawTytulAplikacji(QStringLiteral("Zmierka"));
@@ -45,8 +57,21 @@ int Aplikacja::Uruchom() {
         SkalujUklad(dialog, scale);
     Glowna->UstawDialogi(Konfig, Rozmiar, Info);
 
-    // A tool window does not end the application by itself.
+    // The program runs until its ruler closes: the ruler is a tool window, which Qt does
+    // not count, and closing a message box while only a dialog is up must not end it.
+    setQuitOnLastWindowClosed(false);
     connect(Glowna, &TGlowna::Zamknieta, this, &QCoreApplication::quit, Qt::QueuedConnection);
+    // A logout, a shutdown or Ctrl+C closes the ruler as the user's close does, but nobody
+    // is there to answer a box: a refused save is written to standard error, and the
+    // program ends anyway, out of any dialog that is open.
+    PrzechwycSygnalyKonca(this, [](int) {
+        Glowna->Zakoncz();
+        QCoreApplication::exit(0);
+    });
+    // A desktop session manager asks before a logout: the state is saved then.
+    connect(this, &QGuiApplication::commitDataRequest, this,
+            [](QSessionManager&) { Glowna->ZapiszCicho(); });
+    std::atexit(ZapiszPrzyWyjsciu);
     Glowna->show();
     const int result = exec();
 

@@ -31,13 +31,12 @@ public:
 
 TRozmiar::TRozmiar(QWidget* parent) : QDialog(parent), ui(new Ui::TRozmiar) {
     ui->setupUi(this);
-    UstawRamkeDialogu(this);
+    // Closed by the window manager, the dialog cancels, as "Anuluj" and Escape do.
+    UstawRamkeDialogu(this, false, [this] { AnulujClick(); });
     new FiltrCyfr(ui->Liczba, 4);
     auto* style = new KanalStronami;
     style->setParent(this);
     ui->Wybor->setStyle(style);
-    // Entering the field by Tab leaves the text unselected, as a click would.
-    ui->Liczba->installEventFilter(this);
     FOstatni = ui->Liczba;
 
     // A scroll by mouse or keyboard always ends in WyborChange, moved or not; a position
@@ -117,27 +116,8 @@ void TRozmiar::DomyslnaClick() {
 void TRozmiar::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // the window system showing it again is no new showing
-    if (!FPokazany) {
-        WysrodkujNaPulpicie(this);
-        FPokazany = true;
-    }
     FOstatni->setFocus(Qt::OtherFocusReason);
     Bezpiecznie([this] { FormActivate(); });
-}
-
-bool TRozmiar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Liczba && event->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-            reason == Qt::ShortcutFocusReason) {
-            // QLineEdit selects everything when entered from the keyboard; hand it the
-            // focus as from elsewhere, which keeps the caret where it was.
-            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(ui->Liczba, &plain);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TRozmiar::hideEvent(QHideEvent* event) {

@@ -31,13 +31,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UstawTekst(const QString& text);
 
     Ui::TRozmiar* ui;
-    bool FPokazany = false;       // shown at least once: the place is the user's from then on
     bool FPrzewijanie = false;    // a scroll notification is storing the slider's position
     QWidget* FOstatni = nullptr;  // which of the field and the slider had the focus last
 };

@@ -13,7 +13,8 @@ TInfo* Info = nullptr;
 
 TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
     ui->setupUi(this);
-    UstawRamkeDialogu(this);
+    // The window manager's close acknowledges the box, as its only button does.
+    UstawRamkeDialogu(this, false, [this] { OKClick(); });
     ui->Nazwa->setFont(CzcionkaZWysokosci(QStringLiteral("MS Sans Serif"), -19));
     // The labels size themselves to their text, as the layout's labels always did; the
     // substitute face is not exactly as wide as the designed one.
@@ -37,12 +38,4 @@ TRUrllabel* TInfo::RUrllabel1() const {
 
 void TInfo::OKClick() {
     close();
-}
-
-void TInfo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous() && !FPokazany) {
-        WysrodkujNaPulpicie(this);
-        FPokazany = true;
-    }
 }

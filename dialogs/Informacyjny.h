@@ -21,12 +21,8 @@ public:
     TRUrllabel* Mail() const;
     TRUrllabel* RUrllabel1() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     Ui::TInfo* ui;
-    bool FPokazany = false;
 };
 
 extern TInfo* Info;

@@ -121,10 +121,9 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
       FCzcionkaName(Domyslny(klucz::CzcionkaName)),
       FCzcionkaHeight(klucz::CzcionkaHeight.Liczba) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                   Qt::WindowStaysOnTopHint);
-    setFont(CzcionkaZWysokosci(QStringLiteral("MS Sans Serif"), -11));
-    setFixedSize(305, 264);
+    // Closed by the window manager (its caption button, Alt+F4), the dialog cancels: the
+    // typed text must not wait in the fields for the next "OK".
+    UstawRamkeDialogu(this, true, [this] { AnulujClick(); });
     QPalette pal = palette();
     pal.setColor(QPalette::Window, KolorRGB(clBtnFace));
     setPalette(pal);
@@ -156,13 +155,8 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
                       ui->LOdleglosc2, ui->LCzcionka1, ui->LKolor2, ui->LKolorTla})
         l->adjustSize();
 
-    for (QLineEdit* e : {Odleglosc1, Odleglosc2, Dlugosc1, Dlugosc2, OdlegloscLiczb}) {
+    for (QLineEdit* e : {Odleglosc1, Odleglosc2, Dlugosc1, Dlugosc2, OdlegloscLiczb})
         new FiltrCyfr(e, kLimitZnakow);
-        // Installed after the digit filter, so it sees the events first: paste limits,
-        // the edit's own menu and no select-all when tabbing in.
-        e->installEventFilter(this);
-        e->setAcceptDrops(false);  // a drop would be typing past both filter and limit
-    }
     FOstatniaEdycja = Odleglosc1;
 
     const auto polacz = [this](auto* sender, auto signal, void (TKonfig::*handler)()) {
@@ -400,85 +394,7 @@ void TKonfig::PomocClick() {
     OtworzPomoc();
 }
 
-// --- editing ------------------------------------------------------------------------------
-
-void TKonfig::WklejOgraniczone(QLineEdit* edit) {
-    if (edit->isReadOnly()) return;
-    const QString clip = QGuiApplication::clipboard()->text();
-    const int kept = int(edit->text().size() - edit->selectedText().size());
-    const int room = std::max(0, kLimitZnakow - kept);
-    // Only the first line, as a single-line edit takes it.
-    QString text = clip.section(u'\n', 0, 0).remove(u'\r').left(room);
-    if (text.isEmpty()) return;
-    edit->insert(text);
-}
-
-void TKonfig::PokazMenuEdycji(QLineEdit* edit, const QPoint& globalPos) {
-    // The edit's own menu, with its paste bound by the typing limit.
-    QMenu* menu = edit->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* a : menu->actions()) {
-        if (!a->text().startsWith(QLineEdit::tr("&Paste"))) continue;
-        a->setObjectName(QStringLiteral("edit-paste"));
-        a->disconnect();
-        connect(a, &QAction::triggered, edit, [this, edit] { WklejOgraniczone(edit); });
-    }
-    menu->popup(globalPos);
-}
-
-bool TKonfig::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit) return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            // Shift+Insert pastes without typing a character; Ctrl+V types one, which the
-            // digit filter discards.
-            if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier) {
-                WklejOgraniczone(edit);
-                return true;
-            }
-            break;
-        }
-        case QEvent::InputMethod: {
-            // Text composed by an input method arrives without key presses, past the digit
-            // filter: it must pass the same rule as typing.
-            auto* im = static_cast<QInputMethodEvent*>(event);
-            const QString commit = im->commitString();
-            if (commit.isEmpty()) break;
-            const int kept = int(edit->text().size() - edit->selectedText().size());
-            const bool digits = std::all_of(commit.begin(), commit.end(), [](QChar c) {
-                return c != QChar(8) && FiltrCyfr::Przepusc(c);
-            });
-            if (digits && kept + commit.size() <= kLimitZnakow) break;
-            QInputMethodEvent clear;  // ends the composition without entering anything
-            QCoreApplication::sendEvent(edit, &clear);
-            return true;
-        }
-        case QEvent::ContextMenu: {
-            auto* menu = static_cast<QContextMenuEvent*>(event);
-            PokazMenuEdycji(edit, menu->globalPos());
-            return true;
-        }
-        case QEvent::FocusIn: {
-            // Tabbing in leaves the text unselected: hand the edit the same focus with a
-            // reason that does not select all.
-            auto* focus = static_cast<QFocusEvent*>(event);
-            if (focus->reason() == Qt::TabFocusReason ||
-                focus->reason() == Qt::BacktabFocusReason) {
-                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-                QCoreApplication::sendEvent(edit, &plain);
-                FOstatniaEdycja = edit;
-                return true;
-            }
-            FOstatniaEdycja = edit;
-            break;
-        }
-        default:
-            break;
-    }
-    return QDialog::eventFilter(watched, event);
-}
+// --- keys -------------------------------------------------------------------------------
 
 void TKonfig::keyPressEvent(QKeyEvent* event) {
     // No default and no cancel key: only the buttons close the dialog.
@@ -494,15 +410,6 @@ void TKonfig::keyPressEvent(QKeyEvent* event) {
 }
 
 // --- window -------------------------------------------------------------------------------
-
-void TKonfig::setVisible(bool visible) {
-    if (visible && !FPokazany && !isVisible()) {
-        FPokazany = true;
-        UkryjNaPaskuZadan(this);
-        WysrodkujNaPulpicie(this);  // later showings keep the user's place
-    }
-    QDialog::setVisible(visible);
-}
 
 void TKonfig::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

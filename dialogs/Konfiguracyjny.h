@@ -116,15 +116,7 @@ public:
     // The font the font dialog starts with: the held face at the held height.
     QFont CzcionkaStartowa() const;
 
-    // Pastes the clipboard into an edit, cut so that the edit holds at most 3 characters
-    // (what typing may leave); the paste itself is not filtered.
-    void WklejOgraniczone(QLineEdit* edit);
-
-public slots:
-    void setVisible(bool visible) override;
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -134,14 +126,12 @@ private:
     Wartosci Sprawdz() const;  // converts and checks every field; throws on the first bad one
     void KolorClick(TPanelKoloru* panel);
     void UstawDomyslne();
-    void PokazMenuEdycji(QLineEdit* edit, const QPoint& globalPos);
 
     Ui::TKonfig* ui;
     QString FSciezka;
     QString FCzcionkaName;
     int FCzcionkaHeight;
     QColorDialog* FDialogKolor = nullptr;
-    bool FPokazany = false;                // shown once: from then on the place is the user's
     QLineEdit* FOstatniaEdycja = nullptr;  // the edit that gets the focus back
 };
 

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/Srodowisko.h"
+
 bool OtworzPlik(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return false;
@@ -18,7 +20,11 @@ bool OtworzAdres(const QString& url) {
 }
 
 bool UruchomProgram(const QString& executable, const QStringList& arguments) {
-    return QProcess::startDetached(executable, arguments);
+    QProcess process;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(SrodowiskoPierwotne());
+    return process.startDetached();
 }
 
 void OtworzPomoc() {

@@ -12,5 +12,6 @@ bool OtworzAdres(const QString& url);
 // else the copy beside the program (started from a launcher, the current folder is rarely
 // the program's). Nothing is reported when neither opens.
 void OtworzPomoc();
-// Starts an executable by its explicit path, detached, no shell in between.
+// Starts an executable by its explicit path, detached, no shell in between, with the
+// environment the program itself was started with.
 bool UruchomProgram(const QString& executable, const QStringList& arguments = {});

@@ -3,12 +3,38 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QScreen>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 qreal& Skala() {
     static qreal factor = 1.0;
     return factor;
+}
+
+// The variables changed for this process, each with the value it had (none: unset).
+std::vector<std::pair<const char*, std::optional<QByteArray>>>& Zmienione() {
+    static std::vector<std::pair<const char*, std::optional<QByteArray>>> changed;
+    return changed;
+}
+
+void Zmien(const char* name, const std::optional<QByteArray>& value) {
+    auto& changed = Zmienione();
+    const bool known = std::any_of(changed.begin(), changed.end(),
+                                   [name](const auto& c) { return qstrcmp(c.first, name) == 0; });
+    if (!known)
+        changed.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                       ? std::optional<QByteArray>(qgetenv(name))
+                                       : std::nullopt);
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
 }
 
 qreal Czynnik(const QByteArray& text) {
@@ -28,15 +54,27 @@ void PrzygotujSrodowisko() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) factor *= Czynnik(qgetenv("QT_SCALE_FACTOR"));
     Skala() = factor;
 
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    Zmien("QT_ENABLE_HIGHDPI_SCALING", QByteArray("0"));
+    Zmien("QT_SCALE_FACTOR", std::nullopt);
+    Zmien("QT_SCREEN_SCALE_FACTORS", std::nullopt);
+    Zmien("QT_AUTO_SCREEN_SCALE_FACTOR", std::nullopt);
 
     // Under Wayland a window can neither place itself nor stay on top; XWayland can.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        Zmien("QT_QPA_PLATFORM", QByteArray("xcb"));
+}
+
+QProcessEnvironment SrodowiskoPierwotne() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : Zmienione()) {
+        const QString key = QString::fromLatin1(name);
+        if (value)
+            env.insert(key, QString::fromLocal8Bit(*value));
+        else
+            env.remove(key);
+    }
+    return env;
 }
 
 qreal SkalaPulpitu() { return Skala(); }

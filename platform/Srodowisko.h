@@ -2,10 +2,15 @@
 // The pixel model and the window system, chosen before the application object exists.
 // A ruler counts device pixels: Qt's own scaling is switched off for the process, and the
 // scale the desktop asked for is kept to grow the dialog layouts instead.
+#include <QProcessEnvironment>
 #include <QtGlobal>
 
 // Call first thing in main(), before the QApplication is made.
 void PrzygotujSrodowisko();
+
+// The environment the program was started with, before PrzygotujSrodowisko changed it:
+// a new run must meet the same desktop (its scale factor above all) as this one did.
+QProcessEnvironment SrodowiskoPierwotne();
 
 // The scale factor the desktop asked Qt for (QT_SCREEN_SCALE_FACTORS, QT_SCALE_FACTOR),
 // as found by PrzygotujSrodowisko; 1 when none.

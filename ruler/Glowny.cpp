@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QCursor>
+
+#include <cstdio>
 
 #include "platform/QPainterCanvas.h"
 #include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/MenuLinijki.h"
@@ -18,6 +21,7 @@
 #include "settings/Klucze.h"
 
 TGlowna* Glowna = nullptr;
+
 
 static void InitZasoby() {
     Q_INIT_RESOURCE(zmierka);
@@ -62,11 +66,10 @@ TGlowna::TGlowna(QString settingsPath, QWidget* parent)
     move(242, 152);
     resize(232, 33);
 
-    QFile tree(QStringLiteral(":/zmierka/Menu.json"));
-    tree.open(QIODevice::ReadOnly);
-    Menu = ZbudujMenu(tree.readAll(), this, [this](const QString& handler, QAction* sender) {
-        Dispatch(handler, sender);
-    });
+    FStrazZegar.setInterval(100);
+    connect(&FStrazZegar, &QTimer::timeout, this, [this] { SprawdzGeometrie(); });
+
+    Menu = ZbudujMenu(DrzewoMenu(), this);
     Pozioma1 = Pozycja(QStringLiteral("Pozioma1"));
     Pionowa1 = Pozycja(QStringLiteral("Pionowa1"));
     Pierwsza1 = Pozycja(QStringLiteral("Pierwsza1"));
@@ -106,17 +109,21 @@ void TGlowna::SetClientHeight(int h) {
 }
 
 int TGlowna::Left() const {
-    // Qt can be told a wrong position by a synthetic configure event right after the
-    // first show; the X server's answer is the one that counts.
-    if (isVisible())
-        if (const auto real = PozycjaWgSerwera(this)) return real->x();
-    return x();
+    return Miejsce().x();
 }
 
 int TGlowna::Top() const {
+    return Miejsce().y();
+}
+
+QPoint TGlowna::Miejsce() const {
+    // While a change the ruler asked for is under way, its place is the one asked for.
+    if (FStraz.Uzbrojona()) return {FStraz.Cel().Pozycja.X, FStraz.Cel().Pozycja.Y};
+    // Qt can be told a wrong position by a synthetic configure event right after the
+    // first show; the X server's answer is the one that counts.
     if (isVisible())
-        if (const auto real = PozycjaWgSerwera(this)) return real->y();
-    return y();
+        if (const auto real = PozycjaWgSerwera(this)) return *real;
+    return pos();
 }
 
 void TGlowna::SetLeft(int x) {
@@ -127,8 +134,16 @@ void TGlowna::SetTop(int y) {
 }
 
 void TGlowna::SetPosition(int x, int y) {
-    FPilnujPozycji = false;  // a place chosen on purpose is not undone
+    FStraz.Rozbroj();  // a place chosen on purpose is not undone
     move(x, y);
+}
+
+Ekran TGlowna::ObszarEkranu(QPoint at) const {
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {{0, 0}, {MinimalnaDlugosc, Grubosc}};
+    const QRect g = screen->availableGeometry();
+    return {{g.x(), g.y()}, {g.width(), g.height()}};
 }
 
 Rozmiar2D TGlowna::ScreenSize() const {
@@ -148,35 +163,62 @@ void TGlowna::UstawMinimum() {
 
 void TGlowna::UstawRozmiar(Rozmiar2D size) {
     if (size == ClientSize()) return;
+    UstawOkno({{Left(), Top()}, size});
+}
+
+void TGlowna::UstawOkno(const Okno& cel) {
     // Lift the old minimum first: Qt would otherwise resize on its own while the
     // orientation changes.
     setMinimumSize(0, 0);
     if (isVisible()) {
-        // Resize where the X server has the window (Qt may believe another place after the
-        // first show), and keep it there: a window manager may push a window that now runs
-        // past the screen's edge back onto the screen, but the ruler's place is the user's.
-        const QPoint at(Left(), Top());
-        FPilnujPozycji = true;
-        FPilnowanaPozycja = at;
-        FPilnujDo.setRemainingTime(1000);
-        setGeometry(QRect(at, QSize(size.W, size.H)));
+        // Where the X server has the window is where it changes (Qt may believe another
+        // place after the first show), and the ruler holds to it: its place is the user's.
+        FStraz.Uzbroj(cel, Kursor());
+        FStrazDo.setRemainingTime(1000);
+        FStrazZegar.start();
+        UstawGeometrie(cel);
     } else {
-        resize(size.W, size.H);
+        setGeometry(cel.Pozycja.X, cel.Pozycja.Y, cel.Rozmiar.W, cel.Rozmiar.H);
     }
     UstawMinimum();
 }
 
-void TGlowna::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (!FPilnujPozycji || !event->spontaneous()) return;
-    if (FPilnujDo.hasExpired()) {
-        FPilnujPozycji = false;
+void TGlowna::UstawGeometrie(const Okno& cel) {
+    const QPoint at(cel.Pozycja.X, cel.Pozycja.Y);
+    const QSize size(cel.Rozmiar.W, cel.Rozmiar.H);
+    const std::optional<QRect> now = GeometriaWgSerwera(this);
+    const QPoint from = now ? now->topLeft() : pos();
+    const Rozmiar2D before = now ? Rozmiar2D{now->width(), now->height()} : ClientSize();
+    // Grown past the screen's edge with its corner kept, the window would be pushed back
+    // onto the screen (openbox takes it for a resize from that corner). Asked for its new
+    // size a pixel aside, the change is a move as well, which is granted as asked; the step
+    // back is a plain move. Only along the axis that grows: a step back in both would look
+    // like an old client's mistake, which openbox ignores.
+    if (from == at && RosniePozaEkran(cel.Pozycja, before, cel.Rozmiar, ObszarEkranu(at))) {
+        const QPoint step(cel.Rozmiar.W > before.W ? 1 : 0, cel.Rozmiar.H > before.H ? 1 : 0);
+        setGeometry(QRect(at - step, size));
+        move(at);
+    } else {
+        setGeometry(QRect(at, size));
+    }
+}
+
+void TGlowna::SprawdzGeometrie() {
+    if (!FStraz.Uzbrojona() || FStrazDo.hasExpired()) {
+        FStraz.Rozbroj();
+        FStrazZegar.stop();
         return;
     }
-    if (pos() != FPilnowanaPozycja) {
-        FPilnujPozycji = false;
-        move(FPilnowanaPozycja);
-    }
+    const std::optional<QRect> real = GeometriaWgSerwera(this);
+    if (!real) return;
+    const Okno rzeczywiste{{real->x(), real->y()}, {real->width(), real->height()}};
+    if (FStraz.Sprawdz(rzeczywiste, Kursor()) == StrazGeometrii::Krok::Przywroc)
+        UstawGeometrie(FStraz.Cel());
+}
+
+Polozenie TGlowna::Kursor() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
 }
 
 // --- font -----------------------------------------------------------------------------
@@ -286,13 +328,15 @@ void TGlowna::paintEvent(QPaintEvent*) {
 
 void TGlowna::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // A late notice of an old size is no new size: the guard puts the window right.
+    if (event->spontaneous() && FStraz.Nieaktualny({width(), height()})) return;
     Bezpiecznie([&] { FormResize(); });
 }
 
 void TGlowna::showEvent(QShowEvent* event) {
     // Sent just before the window maps: placing it here means it never shows elsewhere.
     if (!event->spontaneous()) {
-        UkryjNaPaskuZadan(this);
+        UkryjNaPaskuIUtrzymaj(this);
         Bezpiecznie([&] { FormActivate(); });
     }
     QWidget::showEvent(event);
@@ -305,14 +349,37 @@ void TGlowna::changeEvent(QEvent* event) {
 }
 
 void TGlowna::closeEvent(QCloseEvent* event) {
-    bool saved = false;
-    Bezpiecznie([&] { saved = FormClose(); });
-    if (!saved) {
-        event->ignore();  // the ruler stays open; the next close tries the whole save again
-        return;
+    if (!FZakonczona) {
+        try {
+            FormClose();
+        } catch (...) {
+            // The ruler stays open and the next close tries the whole save again, unless the
+            // user chose to quit without saving.
+            if (!ZglosOdmoweZamkniecia(std::current_exception())) {
+                event->ignore();
+                return;
+            }
+        }
+        FZakonczona = true;
     }
     event->accept();
     emit Zamknieta();
+}
+
+void TGlowna::ZapiszCicho() {
+    try {
+        FormClose();
+    } catch (...) {
+        const QByteArray text = TekstKomunikatu(TekstWyjatku(std::current_exception())).toLocal8Bit();
+        std::fprintf(stderr, "zmierka: %s\n", text.constData());
+    }
+}
+
+void TGlowna::Zakoncz() {
+    if (FZakonczona) return;
+    ZapiszCicho();
+    FZakonczona = true;
+    hide();
 }
 
 void TGlowna::contextMenuEvent(QContextMenuEvent* event) {

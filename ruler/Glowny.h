@@ -3,6 +3,7 @@
 // ruler's fields, its menu marks and its canvas font, and turns window events into
 // the handlers below.
 #include <QDeadlineTimer>
+#include <QTimer>
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -36,6 +37,8 @@ public:
     Rozmiar2D ClientSize() const { return {ClientWidth(), ClientHeight()}; }
     // The primary display's full size (not the work area).
     Rozmiar2D ScreenSize() const;
+    // The work area of the screen holding a point (the primary one when none does).
+    Ekran ObszarEkranu(QPoint at) const;
 
     // The number font (canvas font): face and height in the old convention.
     QString CanvasFontName() const { return FCanvasFontName; }
@@ -63,7 +66,7 @@ public:
     // Window handlers.
     void FormCreate();
     void FormActivate();
-    bool FormClose();  // saves; false when the save failed and the window must stay
+    bool FormClose();  // saves; a refused write throws, and the window must stay
     void FormResize();
     void FormMouseDown(Qt::MouseButton button, QPoint localPos);
     void FormDblClick();
@@ -93,6 +96,13 @@ public:
     void Pomoc1Click();
     void Wyjcie1Click();
 
+    // The ends of a session, where nobody can answer a box: ZapiszCicho saves the state as a
+    // close does and writes a refusal to standard error; Zakoncz does that and closes the
+    // ruler for good (a later close request ends it without saving again).
+    void ZapiszCicho();
+    void Zakoncz();
+    bool Zakonczona() const { return FZakonczona; }
+
     // Shows the context menu at a global point (right click) or at the top-left corner.
     void PokazMenu(QPoint globalPos);
 
@@ -106,7 +116,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -120,8 +129,12 @@ protected:
 private:
     void Obroc();                       // the turn shared by double click and the two menu entries
     void UstawRozmiar(Rozmiar2D size);  // resize the window to an already ruled size
+    void UstawOkno(const Okno& cel);    // place and size at once, held to by the guard
+    void UstawGeometrie(const Okno& cel);
+    void SprawdzGeometrie();            // the guard's look at the X server
+    QPoint Miejsce() const;
+    static Polozenie Kursor();
     void WykonajUmieszczenie(Komenda komenda);
-    void Dispatch(const QString& handler, QAction* sender);
     void UstawMinimum();
 
     // Mouse moves and resizes when the window manager cannot do them (see GlownyMysz.cpp).
@@ -138,10 +151,11 @@ private:
     QDialog* FRozmiar = nullptr;
     QDialog* FInfo = nullptr;
     int FOdswiezenia = 0;
-    // After a size change: where the ruler must stay, should the window manager shift it.
-    bool FPilnujPozycji = false;
-    QPoint FPilnowanaPozycja;
-    QDeadlineTimer FPilnujDo;
+    bool FZakonczona = false;  // the state is saved and the ruler closed
+    // After a change of size the ruler asked for: what it holds to for a moment.
+    StrazGeometrii FStraz;
+    QDeadlineTimer FStrazDo;
+    QTimer FStrazZegar;
 };
 
 extern TGlowna* Glowna;

@@ -7,39 +7,6 @@
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 
-void TGlowna::Dispatch(const QString& handler, QAction* sender) {
-    using Obsluga = void (TGlowna::*)();
-    static const QHash<QString, Obsluga> handlers = {
-        {QStringLiteral("Pozioma1Click"), &TGlowna::Pozioma1Click},
-        {QStringLiteral("Pionowa1Click"), &TGlowna::Pionowa1Click},
-        {QStringLiteral("Zablokuj1Click"), &TGlowna::Zablokuj1Click},
-        {QStringLiteral("Dogry1Click"), &TGlowna::Dogry1Click},
-        {QStringLiteral("D1Click"), &TGlowna::D1Click},
-        {QStringLiteral("Lewo1Click"), &TGlowna::Lewo1Click},
-        {QStringLiteral("Prawo1Click"), &TGlowna::Prawo1Click},
-        {QStringLiteral("Grnej1Click"), &TGlowna::Grnej1Click},
-        {QStringLiteral("Dolnej1Click"), &TGlowna::Dolnej1Click},
-        {QStringLiteral("Lewej1Click"), &TGlowna::Lewej1Click},
-        {QStringLiteral("Prawej1Click"), &TGlowna::Prawej1Click},
-        {QStringLiteral("Wpionie1Click"), &TGlowna::Wpionie1Click},
-        {QStringLiteral("Wpoziomie1Click"), &TGlowna::Wpoziomie1Click},
-        {QStringLiteral("Dorodka1Click"), &TGlowna::Dorodka1Click},
-        {QStringLiteral("Nowazmierka1Click"), &TGlowna::Nowazmierka1Click},
-        {QStringLiteral("Ustawdugo1Click"), &TGlowna::Ustawdugo1Click},
-        {QStringLiteral("Ustawienia1Click"), &TGlowna::Ustawienia1Click},
-        {QStringLiteral("Oprogramie1Click"), &TGlowna::Oprogramie1Click},
-        {QStringLiteral("Pomoc1Click"), &TGlowna::Pomoc1Click},
-        {QStringLiteral("Wyjcie1Click"), &TGlowna::Wyjcie1Click},
-    };
-    Bezpiecznie([&] {
-        if (handler == QStringLiteral("Pierwsza1Click")) {
-            Pierwsza1Click(sender);
-        } else if (const auto it = handlers.find(handler); it != handlers.end()) {
-            (this->*it.value())();
-        }
-    });
-}
-
 // --- turning ------------------------------------------------------------------------------
 
 void TGlowna::Obroc() {
@@ -102,8 +69,10 @@ void TGlowna::WykonajUmieszczenie(Komenda komenda) {
         Pozioma1->setChecked(u.Pozioma);
         Pionowa1->setChecked(!u.Pozioma);
     }
-    if (u.ZmienRozmiar) UstawRozmiar(u.Rozmiar);
-    if (u.ZmienX && u.ZmienY)
+    if (u.ZmienRozmiar) {
+        // Docking sets the size and the place together: one change the ruler holds to.
+        UstawOkno({u.Pozycja, u.Rozmiar});
+    } else if (u.ZmienX && u.ZmienY)
         SetPosition(u.Pozycja.X, u.Pozycja.Y);
     else if (u.ZmienY)
         SetTop(u.Pozycja.Y);

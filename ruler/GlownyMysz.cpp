@@ -22,11 +22,12 @@ bool TGlowna::WMNCHitTest(QPoint p) const {
 void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
     if (Zablokuj1->isChecked()) return;
     if (button != Qt::LeftButton) return;
-    FPilnujPozycji = false;  // the user moves it now
     // After the first show Qt can believe the window sits at (0,0); the window manager
-    // would then take a wrong grab point and the ruler would jump. Tell Qt where it is.
-    if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
-        SetPosition(real->x(), real->y());
+    // would then take a wrong grab point and the ruler would jump. Tell Qt where it is
+    // (unless a change of the ruler's own is under way: Qt knows its target then).
+    if (!FStraz.Uzbrojona())
+        if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
+            SetPosition(real->x(), real->y());
     if (windowHandle() && windowHandle()->startSystemMove()) return;
     FChwyt = Chwyt::Przesuwanie;
     FChwytStart = QCursor::pos();
@@ -38,6 +39,7 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
     if (WMNCHitTest(p)) {
         // The grip acts as a border: the ruler's own mouse handlers never see it.
         if (event->button() != Qt::LeftButton) return;
+        FStraz.Rozbroj();  // the user sizes it now
         if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
             SetPosition(real->x(), real->y());
         if (windowHandle() && windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge))
@@ -51,6 +53,8 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);  // the context menu follows
         return;
     }
+    if (event->button() == Qt::LeftButton && !Zablokuj1->isChecked())
+        FStraz.Rozbroj();  // the user moves it now
     Bezpiecznie([&] { FormMouseDown(event->button(), p); });
     if (FChwyt == Chwyt::Przesuwanie) FChwytStart = event->globalPosition().toPoint();
 }

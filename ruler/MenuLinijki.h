@@ -1,19 +1,39 @@
 #pragma once
-// The ruler's context menu, built from its tree in resources/Menu.json. Entries carry
-// their item names as object names; the handler named in the tree is called on a click.
-#include <QByteArray>
+// The ruler's context menu: its tree as one table, each entry bound to its TGlowna handler.
+// The handlers are member functions, so an entry bound to one that does not exist does not
+// compile. Entries carry their item names as object names.
 #include <QString>
-#include <functional>
+#include <span>
+#include <variant>
 
 class QAction;
 class QMenu;
-class QWidget;
+class TGlowna;
 
-using WywolajObsluge = std::function<void(const QString& handler, QAction* sender)>;
+// What a click on an entry calls: nothing (a submenu or separator), a handler, or a handler
+// told which entry was clicked (the three scale-side entries share one).
+using ObslugaMenu = std::variant<std::monostate, void (TGlowna::*)(), void (TGlowna::*)(QAction*)>;
 
-// Entries marked "checked" in the tree are check-mark entries; their marks are set by
-// the handlers alone (a click does not toggle them by itself).
-QMenu* ZbudujMenu(const QByteArray& tree, QWidget* parent, const WywolajObsluge& dispatch);
+enum class Znacznik {
+    Brak,       // a plain command
+    Wylaczony,  // a check-mark entry, designed without its mark
+    Wlaczony    // a check-mark entry, designed with its mark
+};
+
+struct PozycjaMenu {
+    int Poziom;          // 0: the top level; 1: in the submenu of the last level-0 row above
+    const char* Nazwa;   // the item name
+    const char* Podpis;  // the caption (UTF-8); "-" is a separator line
+    ObslugaMenu Obsluga = {};
+    Znacznik Zaznaczenie = Znacznik::Brak;
+};
+
+// The ruler's menu, in menu order.
+std::span<const PozycjaMenu> DrzewoMenu();
+
+// Builds a menu from a tree; a click calls the entry's handler on the ruler (through the
+// central error report). The marks of check-mark entries are set by the handlers alone.
+QMenu* ZbudujMenu(std::span<const PozycjaMenu> tree, TGlowna* ruler);
 
 // Gives one menu level its automatic accelerators; runs each time the level opens.
 void NadajAkceleratory(QMenu* level);

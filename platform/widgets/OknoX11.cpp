@@ -50,7 +50,20 @@ std::optional<QPoint> PozycjaWgSerwera(const QWidget* window) {
     return p;
 }
 
+std::optional<QRect> GeometriaWgSerwera(const QWidget* window) {
+    const std::optional<QPoint> at = PozycjaWgSerwera(window);
+    if (!at) return std::nullopt;
+    xcb_connection_t* c = Polaczenie();
+    auto cookie = xcb_get_geometry(c, xcb_window_t(window->winId()));
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(c, cookie, nullptr);
+    if (!reply) return std::nullopt;
+    const QRect r(*at, QSize(reply->width, reply->height));
+    free(reply);
+    return r;
+}
+
 #else
 void UkryjNaPaskuZadan(QWidget*) {}
+std::optional<QRect> GeometriaWgSerwera(const QWidget*) { return std::nullopt; }
 std::optional<QPoint> PozycjaWgSerwera(const QWidget*) { return std::nullopt; }
 #endif

@@ -1,7 +1,13 @@
 #include "platform/widgets/RaportBledu.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "platform/widgets/OknoDialogu.h"
 
 namespace {
 QString& Tytul() {
@@ -12,13 +18,40 @@ ObslugaKomunikatu& Obsluga() {
     static ObslugaKomunikatu handler;
     return handler;
 }
+ObslugaPytania& ObslugaPyt() {
+    static ObslugaPytania handler;
+    return handler;
+}
+
+// A message box placed by the program's rule rather than over its owner.
+class OknoKomunikatu : public QMessageBox {
+public:
+    OknoKomunikatu(Icon icon, const QString& text)
+        : QMessageBox(icon, Tytul(), text, NoButton, WlascicielKomunikatu()) {
+        // Above an owner that stays on top: a transient alone would stack it below.
+        if (const QWidget* owner = parentWidget();
+            owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        setWindowModality(Qt::ApplicationModal);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        if (!event->spontaneous()) {
+            UkryjNaPaskuIUtrzymaj(this);
+            WysrodkujNaPulpicie(this);
+        }
+    }
+};
 
 void Pokaz(const QString& text, QMessageBox::Icon icon) {
     if (Obsluga()) {
         Obsluga()(Tytul(), text);
         return;
     }
-    QMessageBox box(icon, Tytul(), text, QMessageBox::Ok);
+    OknoKomunikatu box(icon, text);
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
 }  // namespace
@@ -31,20 +64,51 @@ QString TekstKomunikatu(const QString& message) {
     return message;
 }
 
-void ZglosBlad(const QString& message) { Pokaz(TekstKomunikatu(message), QMessageBox::Critical); }
+QWidget* WlascicielKomunikatu() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    // Nothing has the focus (another program has it): the program's own visible window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip)
+            return w;
+    return nullptr;
+}
 
-void ZglosWyjatek(std::exception_ptr error) {
+QString TekstWyjatku(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const Exception& e) {
-        ZglosBlad(e.Message());
+        return e.Message();
     } catch (const std::exception& e) {
-        ZglosBlad(QString::fromLocal8Bit(e.what()));
+        return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        ZglosBlad(QStringLiteral("Unknown error"));
+        return QStringLiteral("Unknown error");
     }
 }
 
+void ZglosBlad(const QString& message) { Pokaz(TekstKomunikatu(message), QMessageBox::Critical); }
+
+void ZglosWyjatek(std::exception_ptr error) { ZglosBlad(TekstWyjatku(error)); }
+
 void PokazKomunikat(const QString& text) { Pokaz(text, QMessageBox::NoIcon); }
 
+bool ZglosOdmoweZamkniecia(std::exception_ptr error) {
+    const QString text = TekstKomunikatu(TekstWyjatku(error));
+    if (ObslugaPyt()) return ObslugaPyt()(Tytul(), text);
+    if (Obsluga()) {
+        Obsluga()(Tytul(), text);
+        return false;
+    }
+    OknoKomunikatu box(QMessageBox::Critical, text);
+    QPushButton* stay = box.addButton(QMessageBox::Ok);
+    QPushButton* quit =
+        box.addButton(QStringLiteral("&Zakończ bez zapisywania"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
+}
+
 void UstawObslugeKomunikatow(ObslugaKomunikatu handler) { Obsluga() = std::move(handler); }
+void UstawObslugePytan(ObslugaPytania handler) { ObslugaPyt() = std::move(handler); }

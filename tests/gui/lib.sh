@@ -210,11 +210,14 @@ zm_start_ruler() {
 zm_windows() { xdotool search --onlyvisible --name "^${1:-Glowna}\$" 2>/dev/null; }
 
 # zm_menu_count: how many levels of a context menu are open. Qt's popup windows carry the
-# application's title in _NET_WM_NAME only (an empty WM_NAME), which "search --name" misses.
+# application's title in _NET_WM_NAME only (an empty WM_NAME), which "search --name" misses;
+# message boxes, captioned with the title too, are dialogs.
 zm_menu_count() {
     local w n=0
-    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [[ $(xdotool getwindowname "$w" 2>/dev/null) == Zmierka ]] && n=$((n + 1))
+    for w in $(xdotool search --onlyvisible --classname '^zmierka$' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$w" 2>/dev/null) == Zmierka ]] || continue
+        # Message boxes carry the title too.
+        [[ $(zm_window_type "$w") == _NET_WM_WINDOW_TYPE_DIALOG ]] || n=$((n + 1))
     done
     echo "$n"
 }
@@ -273,11 +276,10 @@ zm_move() {
     xdotool mousemove --sync "$1" "$2"
 }
 
-# zm_press [BUTTON=1]: press and release where the pointer is.
+# zm_press [BUTTON=1]: press and release where the pointer is. One xdotool for both, so a
+# busy machine cannot stretch the gap (starting a process can take longer than a click).
 zm_press() {
-    xdotool mousedown "${1:-1}"
-    sleep 0.03
-    xdotool mouseup "${1:-1}"
+    xdotool mousedown "${1:-1}" sleep 0.03 mouseup "${1:-1}"
 }
 
 # zm_click X Y [BUTTON=1]: move there, press and release.
@@ -286,12 +288,10 @@ zm_click() {
     zm_press "${3:-1}"
 }
 
-# zm_double_click X Y: two presses about 60 ms apart.
+# zm_double_click X Y: two presses about 60 ms apart (one xdotool, see zm_press).
 zm_double_click() {
     zm_move "$1" "$2"
-    zm_press 1
-    sleep 0.03
-    zm_press 1
+    xdotool mousedown 1 sleep 0.03 mouseup 1 sleep 0.03 mousedown 1 sleep 0.03 mouseup 1
 }
 
 # zm_drag X1 Y1 X2 Y2 [BUTTON=1]: press at X1,Y1, move in ten steps to X2,Y2, release.
@@ -400,4 +400,139 @@ zm_menu() {
     zm_wait_menus 1
     zm_key "$@"
     zm_wait_menus 0
+}
+
+# --- Windows of the program: dialogs, message boxes, the window manager's actions ------------
+
+# zm_find_dialog PID TITLE: id of PID's visible window TITLE (a dialog), empty when none.
+zm_find_dialog() { zm_find_window "$1" "$2"; }
+
+# zm_wait_dialog TITLE [PID=ZM_PID] [SECONDS=5]: waits until PID's window TITLE is shown and
+# has the focus; sets DLG.
+zm_wait_dialog() {
+    local title=$1 pid=${2:-$ZM_PID} limit=${3:-5}
+    zm_wait_until "$limit" eval "[[ -n \$(zm_find_dialog $pid '$title') ]]" ||
+        zm_fail "no window \"$title\" after $limit s"
+    DLG=$(zm_find_dialog "$pid" "$title")
+    zm_wait_until "$limit" eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $DLG ]]" ||
+        zm_fail "the window \"$title\" did not get the focus"
+}
+
+# zm_wait_dialog_gone TITLE [PID=ZM_PID] [SECONDS=5]
+zm_wait_dialog_gone() {
+    zm_wait_until "${3:-5}" eval "[[ -z \$(zm_find_dialog ${2:-$ZM_PID} '$1') ]]" ||
+        zm_fail "the window \"$1\" is still open after ${3:-5} s"
+}
+
+# zm_window_type WIN: the first atom of _NET_WM_WINDOW_TYPE (e.g. _NET_WM_WINDOW_TYPE_DIALOG).
+zm_window_type() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/.* = \([A-Z_]*\).*/\1/p'
+}
+
+# zm_find_box [PID=ZM_PID]: PID's visible message box (a dialog captioned "Zmierka").
+zm_find_box() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "${1:-$ZM_PID}" --name '^Zmierka$' 2>/dev/null); do
+        [[ $(zm_window_type "$w") == _NET_WM_WINDOW_TYPE_DIALOG ]] && { echo "$w"; return 0; }
+    done
+    return 0
+}
+
+# zm_wait_box [PID=ZM_PID] [SECONDS=5]: waits for a message box with the focus; sets BOX.
+zm_wait_box() {
+    local pid=${1:-$ZM_PID} limit=${2:-5}
+    zm_wait_until "$limit" eval "[[ -n \$(zm_find_box $pid) ]] || ! zm_alive $pid"
+    zm_alive "$pid" || zm_fail "the program ended instead of showing a message box"
+    BOX=$(zm_find_box "$pid")
+    [[ -n $BOX ]] || zm_fail "no message box after $limit s"
+    zm_wait_until "$limit" eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $BOX ]]" ||
+        zm_fail "the message box did not get the focus"
+}
+
+# zm_wait_no_box [PID=ZM_PID] [SECONDS=5]
+zm_wait_no_box() {
+    zm_wait_until "${2:-5}" eval "[[ -z \$(zm_find_box ${1:-$ZM_PID}) ]]" ||
+        zm_fail "a message box is still open after ${2:-5} s"
+}
+
+# zm_stacking: the managed windows from the bottom to the top, as decimal ids, one a line.
+zm_stacking() {
+    xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*# //' | tr ',' '\n' |
+        while read -r w; do [[ -n $w ]] && printf '%d\n' "$w"; done
+}
+
+# zm_check_above UPPER LOWER WHAT: UPPER is stacked above LOWER.
+zm_check_above() {
+    local order up=-1 low=-1 i=0 w
+    order=$(zm_stacking)
+    for w in $order; do
+        [[ $w == "$1" ]] && up=$i
+        [[ $w == "$2" ]] && low=$i
+        i=$((i + 1))
+    done
+    ((up >= 0 && low >= 0 && up > low)) ||
+        zm_fail "$3: window $1 is not above window $2 (stacking: $(echo $order))"
+}
+
+# zm_check_centred WIN WHAT: the window's client area is centred on the 1024x768 screen.
+zm_check_centred() {
+    local x y w h
+    read -r x y w h < <(zm_geometry "$1")
+    local cx=$((2 * x + w - 1024)) cy=$((2 * y + h - 768))
+    ((cx >= -2 && cx <= 2 && cy >= -2 && cy <= 2)) ||
+        zm_fail "$2: window at $x,$y ${w}x$h is not centred on the screen"
+}
+
+# zm_wm_state_name WIN: Normal, Iconic or Withdrawn (WM_STATE).
+zm_wm_state_name() {
+    xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p'
+}
+
+# zm_viewable WIN: the window is mapped and shown.
+zm_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# zm_minimise WIN: the window manager minimises WIN (what its minimise button does), and
+# the window really went to the iconic state, however briefly.
+zm_minimise() {
+    local spy=$ZM_TMP/wm_state.$1
+    xprop -spy -id "$1" WM_STATE >"$spy" 2>/dev/null &
+    local spy_pid=$!
+    zm_wait_until 2 test -s "$spy"
+    xdotool windowminimize "$1"
+    zm_wait_until 5 grep -q 'Iconic' "$spy" || zm_fail "window $1 was never minimised"
+    kill "$spy_pid" 2>/dev/null
+    wait "$spy_pid" 2>/dev/null
+}
+
+# zm_check_shown WIN WHAT [SECONDS=5]: WIN is (back) in the normal state and viewable.
+zm_check_shown() {
+    zm_wait_until "${3:-5}" eval "[[ \$(zm_wm_state_name $1) == Normal ]] && zm_viewable $1" ||
+        zm_fail "$2: window $1 is $(zm_wm_state_name "$1"), not shown again"
+}
+
+# zm_caption_button WIN close|maximise|minimise: clicks that button of openbox's title bar
+# (the default theme: 16-pixel buttons at the right end of a bar above the client area).
+zm_caption_button() {
+    local x y w h dx
+    read -r x y w h < <(zm_geometry "$1")
+    case $2 in
+    close) dx=10 ;;
+    maximise) dx=26 ;;
+    minimise) dx=42 ;;
+    *) zm_fail "no caption button $2" ;;
+    esac
+    zm_click $((x + w - dx)) $((y - 11))
+}
+
+# zm_click_in WIN X Y [BUTTON=1]: a click at client point X,Y of WIN.
+zm_click_in() {
+    local x y w h
+    read -r x y w h < <(zm_geometry "$1")
+    zm_click $((x + $2)) $((y + $3)) "${4:-1}"
+}
+
+# zm_exit_by_menu [PID=ZM_PID]: "Wyjście" from the ruler's menu; waits for the end.
+zm_exit_by_menu() {
+    zm_menu y
+    zm_wait_exit "${1:-$ZM_PID}" 10
 }

@@ -124,7 +124,7 @@ private slots:
         g->SetClientHeight(600);
         g->Pierwsza1Click(g->Druga1);
         g->Zablokuj1Click();
-        g->move(100, 120);
+        g->SetPosition(100, 120);
         QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
         QVERIFY(g->close());
         QCOMPARE(closed.count(), 1);

@@ -1,0 +1,11 @@
+#pragma once
+// The requests to end that reach a process as signals: SIGTERM (a logout, a shutdown,
+// kill), SIGHUP (its terminal went away) and SIGINT (Ctrl+C). The handler runs in the
+// event loop, where the program may save and close, not in the signal handler.
+#include <functional>
+
+class QObject;
+
+// Installs the handlers once; handler gets the signal's number. Does nothing where there
+// are no such signals.
+void PrzechwycSygnalyKonca(QObject* context, std::function<void(int signal)> handler);
