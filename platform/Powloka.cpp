@@ -19,7 +19,19 @@ bool OtworzAdres(const QString& url) {
     return QDesktopServices::openUrl(QUrl(url));
 }
 
+namespace {
+Uruchamianie& Rejestrator() {
+    static Uruchamianie recorder;
+    return recorder;
+}
+}  // namespace
+
+void UstawUruchamianie(Uruchamianie recorder) {
+    Rejestrator() = std::move(recorder);
+}
+
 bool UruchomProgram(const QString& executable, const QStringList& arguments) {
+    if (Rejestrator()) return Rejestrator()(executable, arguments, SrodowiskoPierwotne());
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);

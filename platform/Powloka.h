@@ -1,8 +1,10 @@
 #pragma once
 // Handing things to the desktop: opening a file or a link with whatever the user's
 // desktop associates with it, and starting our own program again.
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Opens a local file with its associated program; false when nothing answered.
 bool OtworzPlik(const QString& path);
@@ -15,3 +17,8 @@ void OtworzPomoc();
 // Starts an executable by its explicit path, detached, no shell in between, with the
 // environment the program itself was started with.
 bool UruchomProgram(const QString& executable, const QStringList& arguments = {});
+
+// Tests replace the start of a process with a recorder (nothing is started while one is set).
+using Uruchamianie = std::function<bool(const QString& executable, const QStringList& arguments,
+                                        const QProcessEnvironment& environment)>;
+void UstawUruchamianie(Uruchamianie recorder);

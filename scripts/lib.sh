@@ -11,7 +11,7 @@ ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 # no-display mode of scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
     libbenchmark-dev libxcb1-dev fonts-liberation2 xdg-utils
-    xvfb openbox xdotool x11-utils imagemagick)
+    xvfb openbox xdotool x11-utils xclip imagemagick)
 
 ZM_SCREEN_SIZE=1024x768x24
 

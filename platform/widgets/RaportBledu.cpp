@@ -28,11 +28,12 @@ class OknoKomunikatu : public QMessageBox {
 public:
     OknoKomunikatu(Icon icon, const QString& text)
         : QMessageBox(icon, Tytul(), text, NoButton, WlascicielKomunikatu()) {
+        // Modal first: setting the modality resets the window's hints.
+        setWindowModality(Qt::ApplicationModal);
         // Above an owner that stays on top: a transient alone would stack it below.
         if (const QWidget* owner = parentWidget();
             owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        setWindowModality(Qt::ApplicationModal);
     }
 
 protected:

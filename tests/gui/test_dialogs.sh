@@ -87,4 +87,35 @@ zm_expect_eq "no frame at the old end" "$(zm_pixel "$shot" $((RX + 249)) $((RY +
 zm_expect_eq "coarse tick at 635" "$(zm_pixel "$shot" $((RX + 635)) $((RY + 10)))" "$ZM_INK"
 zm_expect_eq "background at 633" "$(zm_pixel "$shot" $((RX + 633)) $((RY + 10)))" "$ZM_BG"
 
+# --- "Ustaw długość": pasted text is cut to the field's 4 characters ----------------------------
+# 123456 whole would be 3000 (the most the slider takes); cut to 1234 it is 1234.
+length_by_paste() { # HOW EXPECTED_WIDTH
+    zm_menu u
+    find_dialog 'Długość'
+    zm_wait_menus 0
+    zm_key End BackSpace BackSpace BackSpace BackSpace
+    if [[ $1 == keys ]]; then
+        printf '123456' | xclip -selection clipboard -i
+        zm_key shift+Insert
+    else
+        printf '123456' | xclip -selection primary -i
+        local x y w h
+        read -r x y w h < <(zm_geometry "$DLG")
+        zm_click $((x + 170)) $((y + 20)) 2 # the middle button on the field
+    fi
+    click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
+    zm_wait_until 5 eval "[[ -z \$(zm_find_window $ZM_PID 'Długość') ]]" ||
+        zm_fail "the dialog \"Długość\" stayed open after OK"
+    zm_wait_until 5 eval "[[ \$(zm_geometry | cut -d' ' -f3) == $2 ]]" ||
+        zm_fail "ruler after pasting 123456 ($1): '$(zm_geometry)', expected $2 long"
+}
+length_by_paste keys 1234
+zm_menu u
+find_dialog 'Długość'
+zm_key End BackSpace BackSpace BackSpace BackSpace
+zm_type 300
+click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
+zm_wait_until 5 eval '[[ $(zm_geometry | cut -d" " -f3) == 300 ]]' || zm_fail "ruler not 300 long"
+length_by_paste mouse 1234
+
 zm_note "passed"

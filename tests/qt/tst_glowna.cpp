@@ -1,13 +1,18 @@
 // The ruler window: creation from Cfg.ini, the size rule, saving at close, the menu's
 // state entries and commands.
 #include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/Powloka.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "ruler/MenuLinijki.h"
@@ -19,6 +24,26 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// Records the files the desktop is asked to open.
+class Otwierane : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Adresy;
+public slots:
+    void Otworz(const QUrl& url) { Adresy << url; }
+};
+
+// A stand-in dialog for the menu's three dialog entries: counts its showings, closes at once.
+class Dialog : public QDialog {
+public:
+    int Pokazany = 0;
+    int exec() override {
+        ++Pokazany;
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return QDialog::exec();
+    }
+};
 }  // namespace
 
 class TestGlowna : public QObject {
@@ -161,6 +186,121 @@ private slots:
         QVERIFY(QDir(Path()).removeRecursively());
         QVERIFY(g->close());
         QCOMPARE(closed.count(), 1);
+    }
+
+    void refusedSaveCanQuitUnsaved() {
+        auto g = Create(QByteArray());
+        g->show();
+        QVERIFY(QDir().mkpath(Path()));
+        QStringList asked;
+        UstawObslugePytan([&](const QString&, const QString& text) {
+            asked << text;
+            return true;  // "quit without saving"
+        });
+        QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
+        const bool ok = g->close();
+        UstawObslugePytan({});
+        QVERIFY(ok);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(asked, QStringList{QStringLiteral("Unable to write to %1.").arg(Path())});
+        QVERIFY(QFileInfo(Path()).isDir());
+        QVERIFY(QDir(Path()).removeRecursively());
+    }
+
+    // A logout or a signal: the state is saved without any box, and the ruler is done.
+    void endOfSessionSavesWithoutAsking() {
+        auto g = Create(QByteArray());
+        g->show();
+        g->SetPosition(70, 80);
+        g->Zakoncz();
+        QVERIFY(g->Zakonczona());
+        QVERIFY(!g->isVisible());
+        const TIniFile ini(Path());
+        QCOMPARE(ini.ReadString("Cfg", "X", ""), QString("70"));
+        QCOMPARE(ini.ReadString("Cfg", "Y", ""), QString("80"));
+        // Closed for good: a later close does not save again.
+        QVERIFY(QFile::remove(Path()));
+        QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
+        QVERIFY(g->close());
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!QFile::exists(Path()));
+
+        // A file that cannot be written: no box (nobody can answer it), the ruler still ends.
+        auto h = Create(QByteArray());
+        h->show();
+        QVERIFY(QDir().mkpath(Path()));
+        h->Zakoncz();
+        QVERIFY(h->Zakonczona());
+        QVERIFY(FReports.isEmpty());
+        QVERIFY(QDir(Path()).removeRecursively());
+    }
+
+    // Every entry of the menu does its command when clicked; a new entry needs a row here.
+    void everyMenuEntryDoesItsCommand() {
+        auto g = Create("[Cfg]\nX=100\nY=100\n");
+        g->show();
+        Dialog konfig, rozmiar, info;
+        g->UstawDialogi(&konfig, &rozmiar, &info);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QStringList started;
+        UstawUruchamianie([&](const QString& exe, const QStringList& args, const QProcessEnvironment&) {
+            started << exe << args;
+            return true;
+        });
+        Otwierane otwierane;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &otwierane, "Otworz");
+        QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
+        const auto geometry = [&] { return g->geometry(); };
+
+        const QList<std::pair<QString, std::function<bool()>>> entries = {
+            {"Pionowa1", [&] { return !g->FPozioma && g->size() == QSize(40, 250); }},
+            {"Pozioma1", [&] { return g->FPozioma && g->size() == QSize(250, 40); }},
+            {"Druga1", [&] { return !g->FPierwszaSkala && g->FDrugaSkala; }},
+            {"Obydwie1", [&] { return g->FPierwszaSkala && g->FDrugaSkala; }},
+            {"Pierwsza1", [&] { return g->FPierwszaSkala && !g->FDrugaSkala; }},
+            {"Dogry1", [&] { return geometry() == QRect(0, 0, screen.width(), 40); }},
+            {"D1", [&] { return geometry() == QRect(0, screen.height() - 40, screen.width(), 40); }},
+            {"Lewo1", [&] { return geometry() == QRect(0, 0, 40, screen.height()); }},
+            {"Prawo1", [&] { return geometry() == QRect(screen.width() - 40, 0, 40, screen.height()); }},
+            {"Lewej1", [&] { return g->pos() == QPoint(0, 0); }},
+            {"Dolnej1", [&] { return g->pos() == QPoint(0, 0); }},  // as tall as the screen
+            {"Prawej1", [&] { return g->pos() == QPoint(screen.width() - 40, 0); }},
+            {"Grnej1", [&] { return g->pos() == QPoint(screen.width() - 40, 0); }},
+            {"Wpoziomie1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
+            {"Wpionie1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
+            {"Dorodka1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
+            {"Zablokuj1", [&] { return g->Zablokuj1->isChecked(); }},
+            {"Nowazmierka1", [&] { return started == QStringList{QCoreApplication::applicationFilePath()}; }},
+            {"Ustawdugo1", [&] { return rozmiar.Pokazany == 1 && konfig.Pokazany == 0; }},
+            {"Ustawienia1", [&] { return konfig.Pokazany == 1 && info.Pokazany == 0; }},
+            {"Oprogramie1", [&] { return info.Pokazany == 1; }},
+            {"Pomoc1", [&] { return otwierane.Adresy.size() == 1; }},
+            {"Wyjcie1", [&] { return closed.count() == 1 && !g->isVisible(); }},
+        };
+        // Help finds Info.txt beside the program when the current folder has none.
+        QFile helpText(QDir(QCoreApplication::applicationDirPath()).filePath("Info.txt"));
+        const bool madeHelp = !helpText.exists() && helpText.open(QIODevice::WriteOnly);
+        helpText.close();
+
+        QStringList walked;
+        for (const auto& [name, done] : entries) {
+            QAction* a = g->Pozycja(name);
+            QVERIFY2(a, qPrintable(name));
+            a->trigger();
+            QVERIFY2(done(), qPrintable(name));
+            walked << name;
+        }
+        UstawUruchamianie({});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        if (madeHelp) helpText.remove();
+
+        // Every entry with a command was walked.
+        QStringList all;
+        for (QAction* a : g->Menu->findChildren<QAction*>())
+            if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) all << a->objectName();
+        all.sort();
+        walked.sort();
+        QCOMPARE(walked, all);
     }
 
     void turnCommands() {

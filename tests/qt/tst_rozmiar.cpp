@@ -2,6 +2,9 @@
 // what the three buttons do to the ruler, and how the window comes back when reopened.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,6 +40,8 @@ private slots:
     void klikWKanale();
     void wklejonyTekst_data();
     void wklejonyTekst();
+    void wklejanieDoCzterechZnakow_data();
+    void wklejanieDoCzterechZnakow();
     void execZamykaIChowa();
     void polozenieIFokusPrzyKolejnymOtwarciu();
     void tabNieZaznaczaTekstu();
@@ -337,6 +342,53 @@ void TestRozmiar::wklejonyTekst() {
     QCOMPARE(FKomunikaty, blad.isEmpty() ? QStringList() : QStringList{blad});
     FKomunikaty.clear();
     QVERIFY(FDialog->isVisible());  // the report ends the handler, not the dialog
+}
+
+// Text that arrives without typing is bound by the same 4 characters: 123456 pasted into the
+// empty field is 1234 (not 3000, as the whole number would make it).
+void TestRozmiar::wklejanieDoCzterechZnakow_data() {
+    QTest::addColumn<QString>("droga");
+    QTest::newRow("Shift+Insert") << "Shift+Insert";
+    QTest::newRow("menu pola") << "menu";
+    QTest::newRow("srodkowy przycisk") << "mysz";
+}
+
+void TestRozmiar::wklejanieDoCzterechZnakow() {
+    QFETCH(QString, droga);
+    Linijka(true, 800, 40);
+    Pokaz();
+    QLineEdit* liczba = FDialog->Liczba();
+    liczba->clear();
+    QClipboard* schowek = QGuiApplication::clipboard();
+    if (droga == QStringLiteral("Shift+Insert")) {
+        schowek->setText(QStringLiteral("123456"));
+        QTest::keyClick(liczba, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (droga == QStringLiteral("menu")) {
+        schowek->setText(QStringLiteral("123456"));
+        QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, QPoint(2, 2), liczba->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(liczba, &zdarzenie);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* wklej = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QVERIFY(wklej);
+        wklej->trigger();
+        menu->close();
+    } else {
+        if (!schowek->supportsSelection()) QSKIP("no mouse selection on this platform");
+        schowek->setText(QStringLiteral("123456"), QClipboard::Selection);
+        QTest::mouseClick(liczba, Qt::MiddleButton, {}, QPoint(2, 2));
+    }
+    QCOMPARE(liczba->text(), QStringLiteral("1234"));
+    QCOMPARE(FDialog->Wybor()->value(), 1234);
+
+    // Composed text passes the typing rule; a drop is refused outright.
+    liczba->setText(QStringLiteral("12"));
+    liczba->end(false);
+    QInputMethodEvent ime;
+    ime.setCommitString(QStringLiteral("345"));
+    QCoreApplication::sendEvent(liczba, &ime);
+    QCOMPARE(liczba->text(), QStringLiteral("12"));
+    QVERIFY(!liczba->acceptDrops());
 }
 
 // --- the window -------------------------------------------------------------------------

@@ -138,3 +138,53 @@ TEST(StartPosition, StoredPositionIsKeptWhilePartOfTheRulerIsOnAScreen) {
 }
 
 }  // namespace
+
+// Which size changes grow the window past its screen area's right or bottom edge with its
+// top-left corner kept (the request a window manager may answer with a push).
+TEST(GrowsPastScreen, OnlyAGrowingSideThatCrossesTheEdge) {
+    const Ekran area{{0, 0}, {1024, 768}};
+    struct Case {
+        const char* name;
+        Polozenie at;
+        Rozmiar2D before, after;
+        bool expected;
+    } cases[] = {
+        {"turned to 800 high at y 100", {100, 100}, {800, 40}, {40, 800}, true},
+        {"turned to 800 wide at x 900", {900, 100}, {40, 800}, {800, 40}, true},
+        {"turned within the screen", {100, 100}, {600, 40}, {40, 600}, false},
+        {"exactly to the edge", {0, 0}, {250, 40}, {1024, 40}, false},
+        {"one pixel past the edge", {1, 0}, {250, 40}, {1024, 40}, true},
+        {"shrinking while past the edge", {900, 100}, {800, 40}, {700, 40}, false},
+        {"on a screen to the right", {1100, 100}, {250, 40}, {800, 40}, true},
+        {"extreme values do not overflow", {2147483000, 2147483000}, {250, 40}, {3000, 40}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RosniePozaEkran(c.at, c.before, c.after, area), c.expected) << c.name;
+}
+
+// The guard after a change the ruler asked for: it asks again while the window is not where
+// it should be, gives up when the pointer moves (the user drags) or its corrections are spent.
+TEST(GeometryGuard, HoldsToTheTargetUntilTheUserTakesOver) {
+    using K = StrazGeometrii::Krok;
+    const Okno target{{100, 100}, {40, 800}};
+    const Okno pushed{{100, 0}, {40, 800}};
+    const Okno stale{{100, 100}, {800, 40}};
+
+    StrazGeometrii s;
+    EXPECT_EQ(s.Sprawdz(pushed, {0, 0}), K::Nic) << "unarmed";
+    EXPECT_FALSE(s.Nieaktualny({1, 1}));
+
+    s.Uzbroj(target, {300, 120}, 2);
+    EXPECT_TRUE(s.Nieaktualny(stale.Rozmiar));
+    EXPECT_FALSE(s.Nieaktualny(target.Rozmiar));
+    EXPECT_EQ(s.Sprawdz(target, {300, 120}), K::Nic);
+    EXPECT_EQ(s.Sprawdz(pushed, {301, 121}), K::Przywroc) << "a jitter is no drag";
+    EXPECT_EQ(s.Sprawdz(stale, {300, 120}), K::Przywroc);
+    EXPECT_EQ(s.Sprawdz(pushed, {300, 120}), K::Nic) << "corrections spent";
+    EXPECT_FALSE(s.Uzbrojona());
+
+    s.Uzbroj(target, {300, 120});
+    EXPECT_EQ(s.Sprawdz(pushed, {310, 120}), K::Nic) << "the pointer moved: the user drags";
+    EXPECT_FALSE(s.Uzbrojona());
+    EXPECT_FALSE(s.Nieaktualny(stale.Rozmiar));
+}

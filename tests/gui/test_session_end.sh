@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The ends of a session, in a real window under openbox: a logout or a shutdown (SIGTERM), a
+# terminal going away (SIGHUP) and Ctrl+C (SIGINT) close the ruler as a user's close does, so
+# the place and size set since the start are saved, also while a dialog is open; a save that
+# cannot be written is told on standard error and the program ends anyway (nobody is there to
+# answer a box); and when the X server goes away, the state is saved on the way out.
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# launch: the program with the three signals handled as by default (a background job of a
+# script would start with SIGINT ignored, and an ignored signal stays ignored).
+launch() {
+    env --default-signal=INT,HUP,TERM "$ZM_DIR/zmierka" </dev/null >>"$ZM_DIR/zmierka.log" 2>&1 &
+    ZM_PID=$!
+    zm_track "$ZM_PID"
+    zm_wait_window
+    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank"
+}
+
+# moved_ruler DX DY: a fresh default ruler dragged by DX,DY.
+moved_ruler() {
+    zm_prepare_dir
+    launch
+    zm_wait_geometry "387 364 250 40"
+    zm_drag 450 384 $((450 + $1)) $((384 + $2))
+    zm_wait_geometry "$((387 + $1)) $((364 + $2)) 250 40"
+}
+
+# check_saved X Y WHAT
+check_saved() {
+    zm_expect_eq "$3: X" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" X)" "$1"
+    zm_expect_eq "$3: Y" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Y)" "$2"
+}
+
+# --- Each signal saves and ends the program --------------------------------------------------------
+dx=0
+for sig in TERM HUP INT; do
+    dx=$((dx + 40))
+    moved_ruler "$dx" -100
+    kill -"$sig" "$ZM_PID"
+    zm_wait_exit "$ZM_PID" 10
+    rc=$?
+    zm_expect_eq "exit status after SIG$sig" "$rc" 0
+    check_saved $((387 + dx)) 264 "saved at SIG$sig"
+done
+
+# --- While a dialog is open --------------------------------------------------------------------------
+moved_ruler -200 200
+zm_menu o
+zm_wait_dialog Konfiguracja
+kill -TERM "$ZM_PID"
+zm_wait_exit "$ZM_PID" 10
+check_saved 187 564 "saved at SIGTERM with the settings dialog open"
+
+# --- A file that cannot be written: told on standard error, and the end comes anyway ------------------
+zm_prepare_dir
+mkdir "$ZM_DIR/Cfg.ini"
+launch
+kill -TERM "$ZM_PID"
+zm_wait_exit "$ZM_PID" 10
+[[ -z $(zm_find_box "$ZM_PID") ]] || zm_fail "a box was shown at SIGTERM"
+grep -qF "zmierka: Unable to write to $ZM_DIR/Cfg.ini." "$ZM_DIR/zmierka.log" ||
+    zm_fail "no word of the refused save on standard error: $(cat "$ZM_DIR/zmierka.log")"
+
+# --- The X server goes away ----------------------------------------------------------------------------
+xdir=$(zm_mktemp)
+ZM_XVFB_PID= ZM_WM_PID=
+zm_start_virtual_display "$xdir"
+zm_on_exit zm_stop_virtual_display
+outer_display=$DISPLAY
+export DISPLAY=$ZM_VDISPLAY
+moved_ruler 100 100
+kill -KILL "$ZM_WM_PID" "$ZM_XVFB_PID"
+zm_wait_exit "$ZM_PID" 10
+export DISPLAY=$outer_display
+check_saved 487 464 "saved when the X server went away"
+
+zm_note "passed"
