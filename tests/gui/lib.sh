@@ -25,6 +25,7 @@ ZM_EXIT_HOOKS=() # commands run first at exit (zm_on_exit)
 ZM_DIR=          # folder of the last zm_prepare_dir
 ZM_PID=          # process of the last zm_launch
 ZM_WIN=          # window of the last zm_wait_window
+ZM_DLG=          # window of the last zm_wait_dialog
 ZM_SHOTS=0
 
 # --- Reporting -------------------------------------------------------------------------------
@@ -233,6 +234,31 @@ zm_request_close() {
     xdotool key alt+F4
 }
 
+# zm_wait_dialog TITLE [PID=ZM_PID]: waits for the visible window TITLE of PID, shown and
+# focused; sets ZM_DLG. The failure names the windows PID does show.
+zm_wait_dialog() {
+    local pid=${2:-$ZM_PID}
+    zm_wait_until 5 eval "[[ -n \$(zm_find_window $pid '$1') ]]" ||
+        zm_fail "no window \"$1\" after 5 s (windows shown: $(zm_window_names "$pid"))"
+    ZM_DLG=$(zm_find_window "$pid" "$1")
+    zm_wait_until 5 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_DLG ]]" ||
+        zm_fail "the window \"$1\" did not get the focus"
+}
+
+# zm_wait_gone TITLE [PID=ZM_PID]: waits until PID shows no window TITLE.
+zm_wait_gone() {
+    zm_wait_until 5 eval "[[ -z \$(zm_find_window ${2:-$ZM_PID} '$1') ]]" ||
+        zm_fail "the window \"$1\" stayed open"
+}
+
+# zm_window_names [PID=ZM_PID]: the names of PID's visible windows, quoted, on one line.
+zm_window_names() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "${1:-$ZM_PID}" --name '' 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$w" 2>/dev/null)"
+    done
+}
+
 # --- Window facts ----------------------------------------------------------------------------
 
 # zm_geometry [WIN=ZM_WIN]: "X Y W H" of the window on the screen (xwininfo's absolute
@@ -284,6 +310,13 @@ zm_press() {
 zm_click() {
     zm_move "$1" "$2"
     zm_press "${3:-1}"
+}
+
+# zm_click_in WIN X Y [BUTTON=1]: a click at client point X,Y of window WIN.
+zm_click_in() {
+    local x y w h
+    read -r x y w h < <(zm_geometry "$1")
+    zm_click $((x + $2)) $((y + $3)) "${4:-1}"
 }
 
 # zm_double_click X Y: two presses about 60 ms apart.
