@@ -7,10 +7,11 @@ ZM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZM_BUILD_DIR=$ZM_ROOT/build
 ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 
-# Debian 12 packages: build tools and libraries, Qt's Polish texts, then what the
-# real-window tests and the no-display mode of scripts/run use.
+# Debian 12 packages: build tools and libraries, Qt's Polish texts, the Debian package's
+# tools, then what the real-window tests and the no-display mode of scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
     libbenchmark-dev libxcb1-dev fonts-liberation2 xdg-utils qt6-translations-l10n
+    dpkg-dev lintian
     xvfb openbox xdotool x11-utils imagemagick xclip)
 
 ZM_SCREEN_SIZE=1024x768x24

@@ -434,3 +434,20 @@ zm_menu() {
     zm_key "$@"
     zm_wait_menus 0
 }
+
+# zm_expect_polish_dialogs [PID=ZM_PID]: "Konfiguracja" from the ruler's menu (ruler ZM_WIN);
+# its first colour panel, at (168,96), opens Qt's colour dialog with its Polish title "Wybierz
+# kolor"; Escape closes it and "Anuluj" (the button bar at (8,232), the button at (80,1) in it)
+# the settings dialog.
+zm_expect_polish_dialogs() {
+    local pid=${1:-$ZM_PID} konfig
+    zm_menu o
+    zm_wait_dialog Konfiguracja "$pid"
+    konfig=$ZM_DLG
+    zm_click_in "$konfig" $((168 + 24)) $((96 + 8))
+    zm_wait_dialog 'Wybierz kolor' "$pid"
+    zm_key Escape
+    zm_wait_gone 'Wybierz kolor' "$pid"
+    zm_click_in "$konfig" $((8 + 80 + 32)) $((232 + 1 + 11))
+    zm_wait_gone Konfiguracja "$pid"
+}
