@@ -319,16 +319,27 @@ zm_wait_painted() {
     return 1
 }
 
-# zm_close_window PID WINDOW [SECONDS]: asks the window to close as a user would (openbox's
-# Alt+F4 on the focused window), so the program runs its close handling; TERM (then KILL)
-# when it is still running after the wait.
+# zm_close_window PID WINDOW [SECONDS=15]: asks the window to close as a user would (openbox's
+# Alt+F4 on the focused window), so the program runs its close handling and saves, and waits
+# for the program to end. A request that found no focus (activation is slow or lost on a busy
+# machine) is made again; only when the program still runs after SECONDS: TERM (then KILL).
 zm_close_window() {
-    local pid=$1 win=$2 wait=${3:-3}
+    local pid=$1 win=$2 wait=${3:-15}
     zm_alive "$pid" || { wait "$pid" 2>/dev/null; return 0; }
     if [[ -n $win ]]; then
-        timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 &&
-            xdotool key alt+F4 >/dev/null 2>&1 &&
-            zm_wait_until "$wait" eval "! zm_alive $pid"
+        local deadline=$(($(zm_now_us) + wait * 1000000))
+        while zm_alive "$pid" && (($(zm_now_us) < deadline)); do
+            # Alt+F4 only once our window has the focus: it closes whatever window has it.
+            if timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 &&
+                [[ $(xdotool getactivewindow 2>/dev/null) == "$win" ]]; then
+                xdotool key alt+F4 >/dev/null 2>&1
+                zm_wait_until 5 eval "! zm_alive $pid" && break
+            else
+                # Gone from the screen: the program is closing; give it the time to end.
+                xdotool getwindowname "$win" >/dev/null 2>&1 || zm_wait_until 2 eval "! zm_alive $pid"
+                sleep 0.2
+            fi
+        done
     fi
     zm_stop_pid "$pid" 3
 }
