@@ -6,6 +6,7 @@
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
+#include "platform/PolskiQt.h"
 #include "platform/Srodowisko.h"
 #include "platform/SygnalyKonca.h"
 #include "platform/WysokoscCzcionki.h"
@@ -38,6 +39,8 @@ int Aplikacja::Uruchom() {
     setApplicationName(QStringLiteral("Zmierka"));
     setApplicationVersion(QStringLiteral("1.00"));
     setWindowIcon(QIcon(QStringLiteral(":/zmierka/zmierka32.png")));
+    // Qt's own texts in Polish too, before the first dialog is made.
+    WczytajPolskiQt(*this);
     // Cfg.ini is the program's only file: Qt's own dialogs must not keep one of theirs.
     WylaczUstawieniaQt();
     UstawZamiennikiCzcionek();

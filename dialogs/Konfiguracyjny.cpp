@@ -261,6 +261,7 @@ void TKonfig::Zastosuj() {
 
 void TKonfig::Zapisz() {
     TIniFile ini(FSciezka);
+    TIniFile::Transakcja zapis(ini);  // the twelve keys reach the file together, or none
     ini.WriteString(kSekcja, Nazwa(klucz::Odleglosc1), Odleglosc1->text());
     ini.WriteString(kSekcja, Nazwa(klucz::Odleglosc2), Odleglosc2->text());
     ini.WriteString(kSekcja, Nazwa(klucz::Dlugosc1), Dlugosc1->text());
@@ -273,6 +274,7 @@ void TKonfig::Zapisz() {
     ini.WriteInteger(kSekcja, Nazwa(klucz::KolorRamki), KolorRamki->kolor());
     ini.WriteString(kSekcja, Nazwa(klucz::CzcionkaName), FCzcionkaName);
     ini.WriteInteger(kSekcja, Nazwa(klucz::CzcionkaHeight), FCzcionkaHeight);
+    zapis.Zatwierdz();
 }
 
 void TKonfig::FormCreate() {

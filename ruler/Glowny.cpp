@@ -291,6 +291,7 @@ void TGlowna::FormActivate() {
 
 bool TGlowna::FormClose() {
     TIniFile ini(FSciezka);
+    TIniFile::Transakcja zapis(ini);  // the eight keys reach the file together, or none
     ini.WriteBool(kSekcja, Nazwa(klucz::PierwszaSkala), FPierwszaSkala);
     ini.WriteBool(kSekcja, Nazwa(klucz::DrugaSkala), FDrugaSkala);
     ini.WriteBool(kSekcja, Nazwa(klucz::Pozioma), FPozioma);
@@ -299,6 +300,7 @@ bool TGlowna::FormClose() {
     ini.WriteInteger(kSekcja, Nazwa(klucz::Y), Top());
     ini.WriteInteger(kSekcja, Nazwa(klucz::Szerokosc), ClientWidth());
     ini.WriteInteger(kSekcja, Nazwa(klucz::Wysokosc), ClientHeight());
+    zapis.Zatwierdz();
     return true;
 }
 

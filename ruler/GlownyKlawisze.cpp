@@ -1,5 +1,6 @@
-// TGlowna: the keyboard. Arrows move the ruler by a pixel (Shift: ten); Ctrl+arrows make
-// it longer or shorter along its length; the Menu key and Shift+F10 open the menu.
+// TGlowna: the keyboard. Arrows move the ruler by a pixel (Shift: ten); Ctrl with the arrows
+// that point along the ruler (Right/Left when horizontal, Down/Up when vertical) make it longer
+// or shorter, the other two do nothing; the Menu key and Shift+F10 open the menu.
 #include <QAction>
 #include <QKeyEvent>
 
@@ -35,7 +36,8 @@ void TGlowna::keyPressEvent(QKeyEvent* event) {
     const int step = (mods & Qt::ShiftModifier) ? 10 : 1;
     Bezpiecznie([&] {
         if (mods & Qt::ControlModifier) {
-            // Along the length only: right/down longer, left/up shorter.
+            // Along the length only: right (horizontal) or down (vertical) longer, left or
+            // up shorter. Across it the ruler keeps its thickness and its place.
             const int delta = (FPozioma ? dx : dy) * step;
             if (delta == 0) return;
             if (FPozioma)

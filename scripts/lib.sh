@@ -7,11 +7,12 @@ ZM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZM_BUILD_DIR=$ZM_ROOT/build
 ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 
-# Debian 12 packages: build tools and libraries, then what the real-window tests and the
-# no-display mode of scripts/run use.
+# Debian 12 packages: build tools and libraries, Qt's Polish texts, the Debian package's
+# tools, then what the real-window tests and the no-display mode of scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
-    libbenchmark-dev libxcb1-dev fonts-liberation2 xdg-utils
-    xvfb openbox xdotool x11-utils xclip imagemagick)
+    libbenchmark-dev libxcb1-dev fonts-liberation2 xdg-utils qt6-translations-l10n
+    dpkg-dev lintian
+    xvfb openbox xdotool x11-utils imagemagick xclip)
 
 ZM_SCREEN_SIZE=1024x768x24
 
@@ -79,6 +80,64 @@ zm_prepare_build_dir() {
         zm_die "Preparing $ZM_BUILD_DIR failed: it is not writable by you (made with sudo?); remove it or change its owner, then run again."
 }
 
+# The files apt and dpkg lock while they run (the automatic updates too, often on a fresh
+# system), and how long to wait for them before giving up.
+ZM_APT_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+    /var/cache/apt/archives/lock)
+ZM_APT_WAIT=300
+
+# zm_locked FILE...: true while a process holds a lock on one of FILES (listed in
+# /proc/locks as major:minor:inode of the file, the device numbers in hex).
+zm_locked() {
+    local f dev ino want=()
+    for f in "$@"; do
+        read -r dev ino < <(stat -L -c '%D %i' "$f" 2>/dev/null) || continue
+        dev=$((16#$dev))
+        want+=("$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$ino")")
+    done
+    ((${#want[@]})) || return 1
+    awk -v want="${want[*]}" 'BEGIN { n = split(want, w, " "); for (i = 1; i <= n; i++) k[w[i]] = 1 }
+        { for (i = 1; i <= NF; i++) if ($i in k) found = 1 } END { exit !found }' /proc/locks 2>/dev/null
+}
+
+# zm_wait_apt_unlocked SECONDS: returns when no apt or dpkg holds its locks, having said once
+# (per script) that it waits; false when they are still held after SECONDS.
+zm_wait_apt_unlocked() {
+    zm_locked "${ZM_APT_LOCKS[@]}" || return 0
+    if [[ -z ${ZM_APT_SAID:-} ]]; then
+        zm_say "Another apt or dpkg is running (automatic updates?); waiting up to $((ZM_APT_WAIT / 60)) min for it to finish."
+        ZM_APT_SAID=1
+    fi
+    local deadline=$(($(zm_now_us) + $1 * 1000000))
+    while zm_locked "${ZM_APT_LOCKS[@]}"; do
+        (($(zm_now_us) < deadline)) || return 1
+        sleep 1
+    done
+}
+
+# zm_apt LOG apt-get-arguments...: apt-get as root or through sudo (ZM_SUDO), its output
+# appended to LOG. Another apt running is waited for, up to ZM_APT_WAIT seconds in all:
+# before the start, by apt itself for the dpkg lock (DPkg::Lock::Timeout), and, as the package
+# lists' lock has no such option, by trying again a run that lost the race for a lock.
+zm_apt() {
+    local log=$1 rc left deadline=$(($(zm_now_us) + ZM_APT_WAIT * 1000000))
+    local attempt=$ZM_LOG_DIR/apt-attempt.log
+    shift
+    while :; do
+        left=$(((deadline - $(zm_now_us)) / 1000000))
+        zm_wait_apt_unlocked "$((left > 0 ? left : 0))" || true
+        left=$(((deadline - $(zm_now_us)) / 1000000))
+        "${ZM_SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get \
+            -o DPkg::Lock::Timeout="$((left > 0 ? left : 0))" "$@" </dev/null 2>&1 |
+            tee -a "$log" >"$attempt"
+        rc=${PIPESTATUS[0]}
+        ((rc == 0)) && return 0
+        grep -qE 'Could not get lock|Unable to lock|Unable to acquire' "$attempt" &&
+            (($(zm_now_us) < deadline)) || return "$rc"
+        sleep 1
+    done
+}
+
 # Installs the missing packages with apt (as root, or through sudo). Nothing to do, no apt.
 zm_install_packages() {
     command -v dpkg-query >/dev/null && command -v apt-get >/dev/null ||
@@ -87,25 +146,24 @@ zm_install_packages() {
     mapfile -t missing < <(zm_missing_packages)
     ((${#missing[@]} == 0)) && return 0
 
-    local log=$ZM_LOG_DIR/packages.log sudo=()
+    local log=$ZM_LOG_DIR/packages.log
+    ZM_SUDO=()
     if ((EUID != 0)); then
         command -v sudo >/dev/null ||
             zm_die "Installing packages failed: run as root or install sudo (missing: ${missing[*]})."
         zm_say "Installing needs root; sudo may ask for your password."
         sudo -v ||
             zm_die "Installing packages failed: sudo refused; run as root, or install them yourself: apt-get install ${missing[*]}"
-        sudo=(sudo)
+        ZM_SUDO=(sudo)
     fi
     zm_say "Installing the missing packages (a few minutes; log: $log): ${missing[*]}"
-    {
-        printf '\n=== %s: apt-get update\n' "$(date)"
-    } >>"$log"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update </dev/null >>"$log" 2>&1 ||
-        zm_die "Updating the package lists failed: check the network and the apt sources; log: $log"
+    printf '\n=== %s: apt-get update\n' "$(date)" >>"$log"
+    zm_apt "$log" update ||
+        zm_die "Updating the package lists failed: check the network and the apt sources (or another apt still running after $((ZM_APT_WAIT / 60)) min); log: $log
+  first error: $(grep -m1 '^E:' "$log")"
     printf '\n=== %s: apt-get install %s\n' "$(date)" "${missing[*]}" >>"$log"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-        "${missing[@]}" </dev/null >>"$log" 2>&1 ||
-        zm_die "Installing packages failed: apt-get could not install ${missing[*]} (another apt running? network down?); log: $log
+    zm_apt "$log" install -y --no-install-recommends "${missing[@]}" ||
+        zm_die "Installing packages failed: apt-get could not install ${missing[*]} (network down? another apt still running after $((ZM_APT_WAIT / 60)) min?); log: $log
   first error: $(grep -m1 '^E:' "$log")"
     mapfile -t missing < <(zm_missing_packages)
     ((${#missing[@]} == 0)) ||
@@ -261,16 +319,27 @@ zm_wait_painted() {
     return 1
 }
 
-# zm_close_window PID WINDOW [SECONDS]: asks the window to close as a user would (openbox's
-# Alt+F4 on the focused window), so the program runs its close handling; TERM (then KILL)
-# when it is still running after the wait.
+# zm_close_window PID WINDOW [SECONDS=15]: asks the window to close as a user would (openbox's
+# Alt+F4 on the focused window), so the program runs its close handling and saves, and waits
+# for the program to end. A request that found no focus (activation is slow or lost on a busy
+# machine) is made again; only when the program still runs after SECONDS: TERM (then KILL).
 zm_close_window() {
-    local pid=$1 win=$2 wait=${3:-3}
+    local pid=$1 win=$2 wait=${3:-15}
     zm_alive "$pid" || { wait "$pid" 2>/dev/null; return 0; }
     if [[ -n $win ]]; then
-        timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 &&
-            xdotool key alt+F4 >/dev/null 2>&1 &&
-            zm_wait_until "$wait" eval "! zm_alive $pid"
+        local deadline=$(($(zm_now_us) + wait * 1000000))
+        while zm_alive "$pid" && (($(zm_now_us) < deadline)); do
+            # Alt+F4 only once our window has the focus: it closes whatever window has it.
+            if timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 &&
+                [[ $(xdotool getactivewindow 2>/dev/null) == "$win" ]]; then
+                xdotool key alt+F4 >/dev/null 2>&1
+                zm_wait_until 5 eval "! zm_alive $pid" && break
+            else
+                # Gone from the screen: the program is closing; give it the time to end.
+                xdotool getwindowname "$win" >/dev/null 2>&1 || zm_wait_until 2 eval "! zm_alive $pid"
+                sleep 0.2
+            fi
+        done
     fi
     zm_stop_pid "$pid" 3
 }

@@ -1,22 +1,25 @@
 #include "settings/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <optional>
-#include <vector>
+#include <utility>
 
 #include "platform/Cp1250.h"
 #include "platform/TekstLiczba.h"
 #include "platform/Wyjatek.h"
+#include "settings/SciezkaUstawien.h"
 
 #ifdef Q_OS_WIN
 #include <QLockFile>
+#include <QSaveFile>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <QRandomGenerator>
 #include <cerrno>
 #endif
 
@@ -54,13 +57,13 @@ struct Linia {
     Zakres Wartosc;  // everything after the first "=", untouched
 };
 
-Zakres Przytnij(const QByteArray& b, Zakres z) {
+Zakres Przytnij(const char* b, Zakres z) {
     while (z.Od < z.Do && Odstep(b[z.Od])) ++z.Od;
     while (z.Do > z.Od && Odstep(b[z.Do - 1])) --z.Do;
     return z;
 }
 
-void Rozpoznaj(const QByteArray& b, Linia& l) {
+void Rozpoznaj(const char* b, Linia& l) {
     qsizetype k = l.Poczatek;
     while (k < l.Koniec && Odstep(b[k])) ++k;
     if (k == l.Koniec || b[k] == ';') return;
@@ -80,23 +83,20 @@ void Rozpoznaj(const QByteArray& b, Linia& l) {
     l.Wartosc = {rowna + 1, l.Koniec};
 }
 
-std::vector<Linia> Podziel(const QByteArray& b) {
-    std::vector<Linia> linie;
-    const qsizetype n = b.size();
-    qsizetype i = 0;
-    while (i < n) {
-        Linia l;
-        l.Poczatek = i;
-        qsizetype j = i;
-        while (j < n && b[j] != '\r' && b[j] != '\n') ++j;
-        l.Koniec = j;
-        if (j < n) j += (b[j] == '\r' && j + 1 < n && b[j + 1] == '\n') ? 2 : 1;
-        l.Nastepna = j;
-        Rozpoznaj(b, l);
-        linie.push_back(l);
-        i = j;
-    }
-    return linie;
+// The line that starts at `od`. Lines are walked one at a time, never collected: a file of
+// a million empty lines costs no more memory than its bytes.
+Linia CzytajLinie(const QByteArray& tresc, qsizetype od) {
+    const char* b = tresc.constData();
+    const qsizetype n = tresc.size();
+    Linia l;
+    l.Poczatek = od;
+    qsizetype j = od;
+    while (j < n && b[j] != '\r' && b[j] != '\n') ++j;
+    l.Koniec = j;
+    if (j < n) j += (b[j] == '\r' && j + 1 < n && b[j + 1] == '\n') ? 2 : 1;
+    l.Nastepna = j;
+    Rozpoznaj(b, l);
+    return l;
 }
 
 // Names match ignoring ASCII case only: "Ż" and "ż" differ, as on Windows.
@@ -118,7 +118,7 @@ bool MaKoniecTekstu(const QByteArray& b, Zakres z) {
 QByteArray Wartosc(const QByteArray& b, Zakres z) {
     qsizetype koniec = z.Od;
     while (koniec < z.Do && b[koniec] != '\0' && b[koniec] != '\x1a') ++koniec;
-    z = Przytnij(b, {z.Od, koniec});
+    z = Przytnij(b.constData(), {z.Od, koniec});
     if (z.Do - z.Od >= 2 && (b[z.Od] == '"' || b[z.Od] == '\'') && b[z.Do - 1] == b[z.Od]) {
         ++z.Od;
         --z.Do;
@@ -126,56 +126,154 @@ QByteArray Wartosc(const QByteArray& b, Zakres z) {
     return b.mid(z.Od, z.Do - z.Od);
 }
 
-struct Polozenie {
-    int Sekcja = -1;        // the section's first appearance; a repeat counts for nothing
-    int OstatniKlucz = -1;  // its last key line
-    int Klucz = -1;         // the first line of the key in it
-};
-
-Polozenie Znajdz(const QByteArray& b, const std::vector<Linia>& linie, const QByteArray& sekcja,
-                 const QByteArray& klucz) {
-    Polozenie p;
-    for (int i = 0; i < int(linie.size()); ++i) {
-        const Linia& l = linie[std::size_t(i)];
+// Walks the first appearance of a section (a repeat counts for nothing; keys before the
+// first section belong to none), calling klucz(line) for each of its key lines in order.
+// Gives the section's header line, if there is one.
+template <typename NaKlucz>
+std::optional<Linia> PrzejdzSekcje(const QByteArray& b, const QByteArray& sekcja, NaKlucz klucz) {
+    std::optional<Linia> naglowek;
+    for (qsizetype i = 0; i < b.size();) {
+        const Linia l = CzytajLinie(b, i);
+        i = l.Nastepna;
         if (l.Typ == Rodzaj::Sekcja) {
-            if (p.Sekcja >= 0) break;
-            if (TaSamaNazwa(b, l.Nazwa, sekcja)) p.Sekcja = i;
-        } else if (l.Typ == Rodzaj::Klucz && p.Sekcja >= 0) {
-            p.OstatniKlucz = i;
-            if (p.Klucz < 0 && TaSamaNazwa(b, l.Nazwa, klucz)) p.Klucz = i;
+            if (naglowek) break;
+            if (TaSamaNazwa(b, l.Nazwa, sekcja)) naglowek = l;
+        } else if (l.Typ == Rodzaj::Klucz && naglowek) {
+            klucz(l);
         }
     }
-    return p;
+    return naglowek;
 }
 
 // The file after one key is set, edited in place the way Windows does it; nullopt when
 // the key already holds the value (the file is then left alone, mtime included).
-std::optional<QByteArray> PoZapisie(const QByteArray& b, const QByteArray& sekcja,
-                                    const QByteArray& klucz, const QByteArray& wartosc) {
-    const std::vector<Linia> linie = Podziel(b);
-    const Polozenie p = Znajdz(b, linie, sekcja, klucz);
-    const QByteArray para = klucz + '=' + wartosc;
+std::optional<QByteArray> PoZapisie(const QByteArray& b, const TIniFile::Zmiana& z) {
+    std::optional<Linia> ostatniKlucz, klucz;
+    const std::optional<Linia> sekcja = PrzejdzSekcje(b, z.Sekcja, [&](const Linia& l) {
+        ostatniKlucz = l;
+        if (!klucz && TaSamaNazwa(b, l.Nazwa, z.Klucz)) klucz = l;
+    });
+    const QByteArray para = z.Klucz + '=' + z.Wartosc;
     QByteArray nowa = b;
-    if (p.Sekcja < 0) {
+    if (!sekcja) {
         if (!nowa.isEmpty() && nowa.back() != '\n' && nowa.back() != '\r') nowa += "\r\n";
-        nowa += '[' + sekcja + "]\r\n" + para + "\r\n";
+        nowa += '[' + z.Sekcja + "]\r\n" + para + "\r\n";
         return nowa;
     }
-    if (p.Klucz >= 0) {
-        const Linia& l = linie[std::size_t(p.Klucz)];
-        if (!MaKoniecTekstu(b, l.Wartosc) && Wartosc(b, l.Wartosc) == wartosc) return std::nullopt;
+    if (klucz) {
+        if (!MaKoniecTekstu(b, klucz->Wartosc) && Wartosc(b, klucz->Wartosc) == z.Wartosc)
+            return std::nullopt;
         // Keep the key's letter case as the file has it.
-        const QByteArray nazwa = b.mid(l.Nazwa.Od, l.Nazwa.Do - l.Nazwa.Od);
-        nowa.replace(l.Poczatek, l.Koniec - l.Poczatek, nazwa + '=' + wartosc);
+        const QByteArray nazwa = b.mid(klucz->Nazwa.Od, klucz->Nazwa.Do - klucz->Nazwa.Od);
+        nowa.replace(klucz->Poczatek, klucz->Koniec - klucz->Poczatek, nazwa + '=' + z.Wartosc);
         return nowa;
     }
-    const Linia& po = linie[std::size_t(p.OstatniKlucz >= 0 ? p.OstatniKlucz : p.Sekcja)];
+    const Linia& po = ostatniKlucz ? *ostatniKlucz : *sekcja;
     if (po.Nastepna == po.Koniec)  // the file's last line, without a line end
         nowa.insert(po.Nastepna, "\r\n" + para + "\r\n");
     else
         nowa.insert(po.Nastepna, para + "\r\n");
     return nowa;
 }
+
+// ---- reading a file, bounded --------------------------------------------------------------
+
+enum class Stan {
+    Brak,    // nothing there (a dangling link included)
+    Inny,    // not a regular file: a FIFO, a device, a socket, a folder
+    ZaDuzy,  // above NajwiekszyCfgIni
+    Blad,    // there, but cannot be read
+    Jest
+};
+
+struct Plik {
+    Stan Co = Stan::Brak;
+    QByteArray Tresc;
+    int Prawa = -1;  // permission bits of a file that is there
+};
+
+Plik Tylko(Stan co) {
+    Plik p;
+    p.Co = co;
+    return p;
+}
+
+#ifdef Q_OS_WIN
+
+Plik CzytajPlik(const QString& sciezka) {
+    const QFileInfo info(sciezka);
+    if (!info.exists()) return {};
+    if (!info.isFile()) return Tylko(Stan::Inny);
+    if (info.size() > NajwiekszyCfgIni) return Tylko(Stan::ZaDuzy);
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly)) return Tylko(Stan::Blad);
+    Plik p{Stan::Jest, f.read(NajwiekszyCfgIni + 1)};
+    if (f.error() != QFileDevice::NoError) return Tylko(Stan::Blad);
+    if (p.Tresc.size() > NajwiekszyCfgIni) return Tylko(Stan::ZaDuzy);
+    return p;
+}
+
+#else
+
+class Deskryptor {
+public:
+    explicit Deskryptor(int fd) : FFd(fd) {}
+    ~Deskryptor() {
+        if (FFd >= 0) ::close(FFd);
+    }
+    Deskryptor(const Deskryptor&) = delete;
+    Deskryptor& operator=(const Deskryptor&) = delete;
+    int Fd() const { return FFd; }
+    // Closes now, reporting the error a late write may only show here.
+    bool Zamknij() {
+        const int fd = std::exchange(FFd, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int FFd;
+};
+
+// Only a regular file (also through a link) is read, and only up to the cap: a FIFO would
+// block the start for ever, and /dev/zero or a huge file would eat the memory. The type is
+// checked before opening, so no device is ever opened, and again on the open descriptor, in
+// case the name was swapped in between; O_NONBLOCK keeps even that open from waiting.
+Plik CzytajPlik(const QString& sciezka) {
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    struct stat st {};
+    if (::stat(nazwa.constData(), &st) != 0)
+        return Tylko(errno == ENOENT || errno == ENOTDIR ? Stan::Brak : Stan::Blad);
+    if (!S_ISREG(st.st_mode)) return Tylko(Stan::Inny);
+    if (st.st_size > NajwiekszyCfgIni) return Tylko(Stan::ZaDuzy);
+    const Deskryptor fd(::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Fd() < 0) return Tylko(Stan::Blad);
+    if (::fstat(fd.Fd(), &st) != 0) return Tylko(Stan::Blad);
+    if (!S_ISREG(st.st_mode)) return Tylko(Stan::Inny);
+    if (st.st_size > NajwiekszyCfgIni) return Tylko(Stan::ZaDuzy);
+
+    Plik p{Stan::Jest, QByteArray(qsizetype(st.st_size) + 1, Qt::Uninitialized),
+           int(st.st_mode & 07777)};
+    qsizetype razem = 0;
+    // The file may have grown since fstat: read on until its end, but never past the cap.
+    for (;;) {
+        if (razem == p.Tresc.size()) {
+            if (razem > NajwiekszyCfgIni) return Tylko(Stan::ZaDuzy);
+            p.Tresc.resize(std::min<qsizetype>(razem * 2 + 4096, NajwiekszyCfgIni + 1));
+        }
+        const ssize_t r = ::read(fd.Fd(), p.Tresc.data() + razem, size_t(p.Tresc.size() - razem));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return Tylko(Stan::Blad);
+        if (r == 0) break;
+        razem += r;
+    }
+    if (razem > NajwiekszyCfgIni) return Tylko(Stan::ZaDuzy);
+    p.Tresc.resize(razem);
+    return p;
+}
+
+#endif
+
+// ---- the lock ---------------------------------------------------------------------------
 
 // Serialises the read-modify-write of concurrent rulers sharing one Cfg.ini.
 // On POSIX: flock on the folder's descriptor. The file itself cannot carry the lock,
@@ -220,6 +318,8 @@ private:
 #endif
 };
 
+// ---- replacing the file -------------------------------------------------------------------
+
 // Rename-over would replace a read-only file without complaint on POSIX, so the old
 // file's own write permission is asked for first.
 bool Zapisywalny(const QString& plik) {
@@ -230,18 +330,206 @@ bool Zapisywalny(const QString& plik) {
 #endif
 }
 
+// A Cfg.ini that is a link is written where the link points, and stays a link. Empty when
+// the links go round in a circle.
+QString Cel(const QString& pelna) {
+    QFileInfo f(pelna);
+    for (int i = 0; i < 40 && f.isSymbolicLink(); ++i) f.setFile(f.symLinkTarget());
+    return f.isSymbolicLink() ? QString() : f.absoluteFilePath();
+}
+
+// The per-user folder is made on the first save, private to the user like the rest of
+// ~/.config.
+bool ZalozFolder(const QString& folder) {
+    const QFileInfo f(folder);
+    if (f.isDir()) return true;
+#ifdef Q_OS_WIN
+    return QDir().mkpath(folder);
+#else
+    const QString wyzej = f.absolutePath();
+    if (wyzej != f.absoluteFilePath() && !ZalozFolder(wyzej)) return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
+#endif
+}
+
+#ifdef Q_OS_WIN
+
+bool ZapiszAtomowo(const QString& cel, const QByteArray& tresc, int /*prawa*/) {
+    QSaveFile zapis(cel);
+    return zapis.open(QIODevice::WriteOnly) && zapis.write(tresc) == tresc.size() && zapis.commit();
+}
+
+void UsunPozostalosci(const QString&) {}
+
+#else
+
+// A save writes a temporary file beside the target and renames it over it. Its name is
+// the target's, ".zapis-" and six letters or digits, so a later save knows one a killed
+// save left behind: under the lock no save is under way, and every such file is stale.
+const QString Przyrostek = QStringLiteral(".zapis-");
+constexpr int LosoweZnaki = 6;
+
+bool NazwaTymczasowa(const QString& nazwa, const QString& cel) {
+    if (nazwa.size() != cel.size() + Przyrostek.size() + LosoweZnaki) return false;
+    if (!nazwa.startsWith(cel + Przyrostek)) return false;
+    for (qsizetype i = nazwa.size() - LosoweZnaki; i < nazwa.size(); ++i)
+        if (!nazwa[i].isLetterOrNumber() || nazwa[i].unicode() > 0x7F) return false;
+    return true;
+}
+
+void UsunPozostalosci(const QString& cel) {
+    const QFileInfo info(cel);
+    const QDir folder = info.absoluteDir();
+    const QString nazwa = info.fileName();
+    const QStringList pliki =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString& p : pliki)
+        if (NazwaTymczasowa(p, nazwa)) ::unlink(QFile::encodeName(folder.filePath(p)).constData());
+}
+
+bool ZapiszWszystko(int fd, const QByteArray& tresc) {
+    const char* p = tresc.constData();
+    qsizetype reszta = tresc.size();
+    while (reszta > 0) {
+        const ssize_t r = ::write(fd, p, size_t(reszta));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        p += r;
+        reszta -= r;
+    }
+    return true;
+}
+
+// The new content in a temporary file, on the disk (fsync), renamed over the target, and
+// the rename on the disk too (fsync of the folder): after a crash or a power cut the file
+// is the old one or the new one, whole. `prawa`: the old file's permission bits, kept
+// (-1 for a new file, which gets the usual 0666 less the umask).
+bool ZapiszAtomowo(const QString& cel, const QByteArray& tresc, int prawa) {
+    const QFileInfo info(cel);
+    static const char znaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tymczasowy;
+    int fd = -1;
+    for (int proba = 0; proba < 100 && fd < 0; ++proba) {
+        QString los;
+        for (int i = 0; i < LosoweZnaki; ++i)
+            los += QLatin1Char(znaki[QRandomGenerator::global()->bounded(int(sizeof znaki - 1))]);
+        tymczasowy = cel + Przyrostek + los;
+        fd = ::open(QFile::encodeName(tymczasowy).constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    Deskryptor plik(fd);
+    const QByteArray nazwaTymczasowa = QFile::encodeName(tymczasowy);
+    const auto porzuc = [&] {
+        plik.Zamknij();
+        ::unlink(nazwaTymczasowa.constData());
+        return false;
+    };
+    if (prawa >= 0) ::fchmod(fd, mode_t(prawa));  // best effort, as any editor's save
+    if (!ZapiszWszystko(fd, tresc) || ::fsync(fd) != 0 || !plik.Zamknij()) return porzuc();
+    if (::rename(nazwaTymczasowa.constData(), QFile::encodeName(cel).constData()) != 0)
+        return porzuc();
+    // The rename is done; a folder that cannot be synced (some file systems refuse) does not
+    // make the save a failure.
+    const Deskryptor folder(::open(QFile::encodeName(info.absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Fd() >= 0) ::fsync(folder.Fd());
+    return true;
+}
+
+#endif
+
+// One save under the lock: the file as it is now, every change applied in order, the result
+// written whole. False when it is refused; `wynik` is then untouched.
+bool Zastap(const QString& pelna, const QString& wzor, const std::vector<TIniFile::Zmiana>& zmiany,
+            QByteArray& wynik) {
+    if (!wzor.isEmpty() && !ZalozFolder(QFileInfo(pelna).absolutePath())) return false;
+    const BlokadaZapisu blokada(pelna);
+    if (!blokada.Zalozona()) return false;
+    const QString cel = Cel(pelna);
+    if (cel.isEmpty()) return false;
+
+    Plik stary = CzytajPlik(cel);
+    const bool nowy = stary.Co == Stan::Brak;
+    if (nowy) {
+        // The per-user file starts as a copy of the one beside the program.
+        if (!wzor.isEmpty())
+            if (Plik w = CzytajPlik(wzor); w.Co == Stan::Jest) stary.Tresc = std::move(w.Tresc);
+    } else if (stary.Co != Stan::Jest || !Zapisywalny(cel)) {
+        // Not a regular file, too big to keep whole, unreadable or read-only: replacing it
+        // would lose what it holds.
+        return false;
+    }
+    UsunPozostalosci(cel);
+
+    QByteArray tresc = std::move(stary.Tresc);
+    bool zmieniona = nowy;
+    for (const TIniFile::Zmiana& z : zmiany) {
+        if (auto po = PoZapisie(tresc, z)) {
+            tresc = std::move(*po);
+            zmieniona = true;
+        }
+    }
+    if (zmieniona && !ZapiszAtomowo(cel, tresc, stary.Prawa)) return false;
+    wynik = std::move(tresc);
+    return true;
+}
+
 }  // namespace
 
-TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {}
+// ---- the file as first read -------------------------------------------------------------
+
+struct TIniFile::Migawka {
+    QByteArray Tresc;
+    // Per section asked for: its key lines, in file order (the first of equal names wins).
+    struct Wpis {
+        Zakres Nazwa, Wartosc;
+    };
+    struct Sekcja {
+        QByteArray Nazwa;
+        std::vector<Wpis> Klucze;
+    };
+    std::vector<Sekcja> Sekcje;
+
+    const std::vector<Wpis>& Klucze(const QByteArray& sekcja) {
+        for (const Sekcja& s : Sekcje)
+            if (s.Nazwa == sekcja) return s.Klucze;
+        Sekcja& s = Sekcje.emplace_back(Sekcja{sekcja, {}});
+        PrzejdzSekcje(Tresc, sekcja, [&](const Linia& l) {
+            s.Klucze.push_back({l.Nazwa, l.Wartosc});
+        });
+        return s.Klucze;
+    }
+};
+
+TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {
+    FWzor = WzorUstawien(FFileName);
+}
+
+TIniFile::TIniFile(QString fileName, QString wzor)
+    : FFileName(std::move(fileName)), FWzor(std::move(wzor)) {}
+
+TIniFile::~TIniFile() = default;
+
+const TIniFile::Migawka& TIniFile::Odczyt() const {
+    if (!FMigawka) {
+        Plik p = CzytajPlik(FFileName);
+        if (p.Co == Stan::Brak && !FWzor.isEmpty()) p = CzytajPlik(FWzor);
+        FMigawka = std::make_unique<Migawka>();
+        if (p.Co == Stan::Jest) FMigawka->Tresc = std::move(p.Tresc);
+    }
+    return *FMigawka;
+}
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    QFile plik(FFileName);
-    if (!plik.open(QIODevice::ReadOnly)) return def;
-    const QByteArray b = plik.readAll();
-    const std::vector<Linia> linie = Podziel(b);
-    const Polozenie p = Znajdz(b, linie, ToCp1250(section), ToCp1250(key));
-    if (p.Klucz < 0) return def;
-    return FromCp1250(Wartosc(b, linie[std::size_t(p.Klucz)].Wartosc).left(NajdluzszaWartosc));
+    Odczyt();
+    const QByteArray klucz = ToCp1250(key);
+    const QByteArray& b = FMigawka->Tresc;
+    for (const Migawka::Wpis& w : FMigawka->Klucze(ToCp1250(section)))
+        if (TaSamaNazwa(b, w.Nazwa, klucz))
+            return FromCp1250(Wartosc(b, w.Wartosc).left(NajdluzszaWartosc));
+    return def;
 }
 
 qint32 TIniFile::ReadInteger(const QString& section, const QString& key, qint32 def) const {
@@ -263,35 +551,12 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     qsizetype koniecLinii = 0;
     while (koniecLinii < value.size() && value[koniecLinii] != u'\r' && value[koniecLinii] != u'\n')
         ++koniecLinii;
-
-    const QString pelna = QFileInfo(FFileName).absoluteFilePath();
-    const auto odmowa = [&pelna] {
-        return EIniFileException(QStringLiteral("Unable to write to %1").arg(pelna));
-    };
-
-    const BlokadaZapisu blokada(pelna);
-    if (!blokada.Zalozona()) throw odmowa();
-
-    QByteArray stara;
-    const QFileInfo info(pelna);
-    if (info.exists()) {
-        if (!info.isFile() || !Zapisywalny(pelna)) throw odmowa();
-        QFile plik(pelna);
-        // An unreadable old file must not be replaced by a fresh one: that would lose it.
-        if (!plik.open(QIODevice::ReadOnly)) throw odmowa();
-        stara = plik.readAll();
-        if (plik.error() != QFileDevice::NoError) throw odmowa();
+    Zmiana z{ToCp1250(section), ToCp1250(key), ToCp1250(value.left(koniecLinii))};
+    if (FTransakcja) {
+        FTransakcja->push_back(std::move(z));
+        return;
     }
-
-    const auto nowa =
-        PoZapisie(stara, ToCp1250(section), ToCp1250(key), ToCp1250(value.left(koniecLinii)));
-    if (!nowa) return;
-
-    // A complete new file renamed over the old one: readers in other rulers see the old
-    // content or the new, never half of it, and a crash leaves the old file whole.
-    QSaveFile zapis(pelna);
-    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(*nowa) != nowa->size() || !zapis.commit())
-        throw odmowa();
+    Zapisz({std::move(z)});
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, qint32 value) {
@@ -300,4 +565,33 @@ void TIniFile::WriteInteger(const QString& section, const QString& key, qint32 v
 
 void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TIniFile::Zapisz(const std::vector<Zmiana>& zmiany) {
+    if (zmiany.empty()) return;
+    const QString pelna = QFileInfo(FFileName).absoluteFilePath();
+    QByteArray wynik;
+    if (!Zastap(pelna, FWzor, zmiany, wynik))
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(pelna));
+    // Later reads through this object see the file as this save left it.
+    FMigawka = std::make_unique<Migawka>();
+    FMigawka->Tresc = std::move(wynik);
+}
+
+// ---- transactions -------------------------------------------------------------------------
+
+TIniFile::Transakcja::Transakcja(TIniFile& ini) : FIni(ini) {
+    Q_ASSERT(!ini.FTransakcja);  // one save at a time per object
+    ini.FTransakcja.emplace();
+}
+
+TIniFile::Transakcja::~Transakcja() {
+    FIni.FTransakcja.reset();
+}
+
+void TIniFile::Transakcja::Zatwierdz() {
+    if (!FIni.FTransakcja) return;
+    const std::vector<Zmiana> zmiany = std::move(*FIni.FTransakcja);
+    FIni.FTransakcja.reset();  // ended, whether the file takes it or not
+    FIni.Zapisz(zmiany);
 }

@@ -25,6 +25,7 @@ ZM_EXIT_HOOKS=() # commands run first at exit (zm_on_exit)
 ZM_DIR=          # folder of the last zm_prepare_dir
 ZM_PID=          # process of the last zm_launch
 ZM_WIN=          # window of the last zm_wait_window
+ZM_DLG=          # window of the last zm_wait_dialog
 ZM_SHOTS=0
 
 # --- Reporting -------------------------------------------------------------------------------
@@ -236,6 +237,31 @@ zm_request_close() {
     xdotool key alt+F4
 }
 
+# zm_wait_dialog TITLE [PID=ZM_PID]: waits for the visible window TITLE of PID, shown and
+# focused; sets ZM_DLG. The failure names the windows PID does show.
+zm_wait_dialog() {
+    local pid=${2:-$ZM_PID}
+    zm_wait_until 5 eval "[[ -n \$(zm_find_window $pid '$1') ]]" ||
+        zm_fail "no window \"$1\" after 5 s (windows shown: $(zm_window_names "$pid"))"
+    ZM_DLG=$(zm_find_window "$pid" "$1")
+    zm_wait_until 5 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_DLG ]]" ||
+        zm_fail "the window \"$1\" did not get the focus"
+}
+
+# zm_wait_gone TITLE [PID=ZM_PID]: waits until PID shows no window TITLE.
+zm_wait_gone() {
+    zm_wait_until 5 eval "[[ -z \$(zm_find_window ${2:-$ZM_PID} '$1') ]]" ||
+        zm_fail "the window \"$1\" stayed open"
+}
+
+# zm_window_names [PID=ZM_PID]: the names of PID's visible windows, quoted, on one line.
+zm_window_names() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "${1:-$ZM_PID}" --name '' 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$w" 2>/dev/null)"
+    done
+}
+
 # --- Window facts ----------------------------------------------------------------------------
 
 # zm_geometry [WIN=ZM_WIN]: "X Y W H" of the window on the screen (xwininfo's absolute
@@ -286,6 +312,13 @@ zm_press() {
 zm_click() {
     zm_move "$1" "$2"
     zm_press "${3:-1}"
+}
+
+# zm_click_in WIN X Y [BUTTON=1]: a click at client point X,Y of window WIN.
+zm_click_in() {
+    local x y w h
+    read -r x y w h < <(zm_geometry "$1")
+    zm_click $((x + $2)) $((y + $3)) "${4:-1}"
 }
 
 # zm_double_click X Y: two presses about 60 ms apart (one xdotool, see zm_press).
@@ -404,26 +437,6 @@ zm_menu() {
 
 # --- Windows of the program: dialogs, message boxes, the window manager's actions ------------
 
-# zm_find_dialog PID TITLE: id of PID's visible window TITLE (a dialog), empty when none.
-zm_find_dialog() { zm_find_window "$1" "$2"; }
-
-# zm_wait_dialog TITLE [PID=ZM_PID] [SECONDS=5]: waits until PID's window TITLE is shown and
-# has the focus; sets DLG.
-zm_wait_dialog() {
-    local title=$1 pid=${2:-$ZM_PID} limit=${3:-5}
-    zm_wait_until "$limit" eval "[[ -n \$(zm_find_dialog $pid '$title') ]]" ||
-        zm_fail "no window \"$title\" after $limit s"
-    DLG=$(zm_find_dialog "$pid" "$title")
-    zm_wait_until "$limit" eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $DLG ]]" ||
-        zm_fail "the window \"$title\" did not get the focus"
-}
-
-# zm_wait_dialog_gone TITLE [PID=ZM_PID] [SECONDS=5]
-zm_wait_dialog_gone() {
-    zm_wait_until "${3:-5}" eval "[[ -z \$(zm_find_dialog ${2:-$ZM_PID} '$1') ]]" ||
-        zm_fail "the window \"$1\" is still open after ${3:-5} s"
-}
-
 # zm_window_type WIN: the first atom of _NET_WM_WINDOW_TYPE (e.g. _NET_WM_WINDOW_TYPE_DIALOG).
 zm_window_type() {
     xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/.* = \([A-Z_]*\).*/\1/p'
@@ -524,15 +537,25 @@ zm_caption_button() {
     zm_click $((x + w - dx)) $((y - 11))
 }
 
-# zm_click_in WIN X Y [BUTTON=1]: a click at client point X,Y of WIN.
-zm_click_in() {
-    local x y w h
-    read -r x y w h < <(zm_geometry "$1")
-    zm_click $((x + $2)) $((y + $3)) "${4:-1}"
-}
-
 # zm_exit_by_menu [PID=ZM_PID]: "Wyjście" from the ruler's menu; waits for the end.
 zm_exit_by_menu() {
     zm_menu y
     zm_wait_exit "${1:-$ZM_PID}" 10
+}
+
+# zm_expect_polish_dialogs [PID=ZM_PID]: "Konfiguracja" from the ruler's menu (ruler ZM_WIN);
+# its first colour panel, at (168,96), opens Qt's colour dialog with its Polish title "Wybierz
+# kolor"; Escape closes it and "Anuluj" (the button bar at (8,232), the button at (80,1) in it)
+# the settings dialog.
+zm_expect_polish_dialogs() {
+    local pid=${1:-$ZM_PID} konfig
+    zm_menu o
+    zm_wait_dialog Konfiguracja "$pid"
+    konfig=$ZM_DLG
+    zm_click_in "$konfig" $((168 + 24)) $((96 + 8))
+    zm_wait_dialog 'Wybierz kolor' "$pid"
+    zm_key Escape
+    zm_wait_gone 'Wybierz kolor' "$pid"
+    zm_click_in "$konfig" $((8 + 80 + 32)) $((232 + 1 + 11))
+    zm_wait_gone Konfiguracja "$pid"
 }

@@ -42,7 +42,7 @@ zm_expect_eq "the unusable field stays in the file" "$(zm_cfg_value "$ZM_DIR/Cfg
 zm_start_ruler
 zm_menu o
 zm_wait_dialog Konfiguracja
-KONFIG=$DLG
+KONFIG=$ZM_DLG
 zm_key End BackSpace BackSpace BackSpace
 zm_type 0
 zm_click_in "$KONFIG" 39 245 # "OK"
@@ -57,13 +57,13 @@ check_box "$KONFIG" "spacing of 0, again"
 dismiss alt+F4 "box closed by Alt+F4"
 zm_check "the settings dialog closed with the box" zm_viewable "$KONFIG"
 zm_click_in "$KONFIG" 110 245 # "Anuluj"
-zm_wait_dialog_gone Konfiguracja
+zm_wait_gone Konfiguracja
 [[ ! -e $ZM_DIR/Cfg.ini ]] || zm_fail "the refused spacing reached Cfg.ini"
 
 # --- "Długość": pasted text that is no number --------------------------------------------------
 zm_menu u
 zm_wait_dialog 'Długość'
-DLUGOSC=$DLG
+DLUGOSC=$ZM_DLG
 printf '12a' | xclip -selection clipboard -i
 zm_key End BackSpace BackSpace BackSpace BackSpace shift+Insert
 zm_wait_box
@@ -71,7 +71,7 @@ check_box "$DLUGOSC" "pasted text"
 dismiss Return "pasted text"
 zm_check "the length dialog closed with the box" zm_viewable "$DLUGOSC"
 zm_key Escape
-zm_wait_dialog_gone 'Długość'
+zm_wait_gone 'Długość'
 
 # The program carries on and saves at its exit.
 zm_drag $((387 + 60)) $((364 + 20)) $((387 + 60 + 40)) $((364 + 20 - 30))
@@ -89,14 +89,14 @@ zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank"
 # "OK" in the settings dialog cannot save: reported above the dialog, which stays open.
 zm_menu o
 zm_wait_dialog Konfiguracja
-KONFIG=$DLG
+KONFIG=$ZM_DLG
 zm_click_in "$KONFIG" 39 245
 zm_wait_box
 check_box "$KONFIG" "refused save in the settings dialog"
 dismiss Return "refused save in the settings dialog"
 zm_check "the settings dialog closed after the refused save" zm_viewable "$KONFIG"
 zm_click_in "$KONFIG" 110 245
-zm_wait_dialog_gone Konfiguracja
+zm_wait_gone Konfiguracja
 # "Wyjście" cannot save: the box is above the ruler; Return keeps the ruler open.
 zm_menu y
 zm_wait_box

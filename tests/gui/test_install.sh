@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installing into a prefix the user can write: the launcher on the PATH and the desktop
-# entry both start the installed program, which keeps Cfg.ini in its own folder.
+# entry both start the installed program, which keeps Cfg.ini in its own folder and shows
+# Qt's dialogs in Polish.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 prefix=$(zm_mktemp)/prefix\ with\ spaces
@@ -12,6 +13,7 @@ zm_check "the program is installed with Info.txt beside it" test -x "$program" -
 zm_check "the launcher is on the PATH folder" test -x "$prefix/bin/zmierka"
 zm_check "the scalable icon is in the hicolor theme" test -f "$prefix/share/icons/hicolor/scalable/apps/zmierka.svg"
 zm_check "the 32x32 icon is in the hicolor theme" test -f "$prefix/share/icons/hicolor/32x32/apps/zmierka.png"
+zm_check "the manual page is installed" test -f "$prefix/share/man/man1/zmierka.1.gz"
 entry="$prefix/share/applications/zmierka.desktop"
 zm_check "the desktop entry exists" test -f "$entry"
 zm_check "the desktop entry has the Polish name" grep -qx 'Name=Zmierka' "$entry"
@@ -30,6 +32,7 @@ start_and_close() { # how, command...
     zm_track "$pid"
     zm_wait_window "$pid"
     zm_note "$how: the ruler is up"
+    zm_expect_polish_dialogs "$pid"
     zm_request_close "$ZM_WIN"
     zm_wait_exit "$pid" 10
     zm_wait_file "$prefix/lib/zmierka/Cfg.ini" 5

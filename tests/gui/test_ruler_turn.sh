@@ -50,8 +50,8 @@ MENU_WIN=$ZM_WIN zm_menu u
 zm_wait_dialog 'Długość'
 zm_key End BackSpace BackSpace BackSpace
 zm_type 900
-zm_click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12)) # "OK"
-zm_wait_dialog_gone 'Długość'
+zm_click_in "$ZM_DLG" $((8 + 1 + 28)) $((48 + 1 + 12)) # "OK"
+zm_wait_gone 'Długość'
 zm_wait_geometry "100 100 40 900"
 # Saved where it is.
 zm_exit_by_menu

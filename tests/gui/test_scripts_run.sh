@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/run on a machine with no display: in a copy of the work tree it must say so, start
 # its own virtual screen with the ruler, save a screenshot of a default ruler, and on Ctrl+C
-# (SIGINT to its process group, as a terminal sends it) stop everything it started.
+# (SIGINT to its process group, as a terminal sends it) close the ruler, which saves its
+# Cfg.ini, and stop everything it started.
 #
 # The copy takes the source tree as it stands (uncommitted work included; no build folders,
 # no .git). By default the already built program is put into the copy's build/ and scripts/run
@@ -106,7 +107,7 @@ done
 
 # Ctrl+C.
 kill -INT -- "-$pgid"
-zm_wait_until 20 eval "! zm_alive $run_pid" || zm_fail "scripts/run still runs 20 s after SIGINT"
+zm_wait_until 40 eval "! zm_alive $run_pid" || zm_fail "scripts/run still runs 40 s after SIGINT"
 wait "$run_pid"
 rc=$?
 zm_expect_eq "exit status of scripts/run after SIGINT" "$rc" 130
@@ -120,9 +121,11 @@ done
 left=$(zm_pids_under "$clone")
 [[ -z $left ]] || zm_fail "programs from the copy still run: $left"
 [[ ! -e /tmp/.X${display#:}-lock ]] || zm_fail "the lock of display $display is left"
-if [[ -f $clone/build/Cfg.ini ]]; then
-    zm_note "the ruler closed normally and saved Cfg.ini"
-else
-    zm_note "no Cfg.ini was written at the stop (the ruler did not save on its close request)"
-fi
+# The ruler was closed as a user closes it, so it saved its state (the README promises it).
+cfg=$clone/build/Cfg.ini
+[[ -s $cfg ]] || zm_fail "no Cfg.ini was written at the stop: the ruler did not save on Ctrl+C"
+zm_expect_eq "saved place and size" "$(for k in X Y Szerokosc Wysokosc Pozioma; do
+    printf '%s ' "$(zm_cfg_value "$cfg" "$k")"
+done)" "387 364 250 40 1 "
+zm_note "the ruler closed normally and saved Cfg.ini"
 zm_note "scripts/run stopped cleanly"

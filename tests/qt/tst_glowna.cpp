@@ -404,7 +404,15 @@ private slots:
         QTest::newRow("ctrl right longer") << h << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
         QTest::newRow("ctrl shift left shorter") << h << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 290, 40);
         QTest::newRow("ctrl down on horizontal: not its length") << h << int(Qt::Key_Down) << ctrl << QRect(100, 100, 300, 40);
+        QTest::newRow("ctrl up on horizontal: not its length")
+            << h << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 300, 40);
         QTest::newRow("ctrl down vertical longer") << v << int(Qt::Key_Down) << ctrl << QRect(100, 100, 40, 301);
+        QTest::newRow("ctrl shift up vertical shorter")
+            << v << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 40, 290);
+        QTest::newRow("ctrl right on vertical: not its length")
+            << v << int(Qt::Key_Right) << ctrl << QRect(100, 100, 40, 300);
+        QTest::newRow("ctrl left on vertical: not its length")
+            << v << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 40, 300);
         QTest::newRow("locked still resizes") << locked << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
     }
     void keyboard() {

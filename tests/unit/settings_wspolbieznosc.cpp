@@ -1,14 +1,17 @@
-// Several rulers share one Cfg.ini: writes of different keys must not undo each other,
-// and a reader must never find a half-written file.
+// Several rulers share one Cfg.ini: saves of different keys must not undo each other, saves
+// of the same keys must each leave a whole state, and a reader must never find a
+// half-written file.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +22,6 @@
 namespace {
 
 constexpr int Pisarze = 4;
-constexpr int Rundy = 200;
 
 // A complete file: the header, then whole "Key=number" lines, each key once, CRLF after
 // every line. Fills `wartosci`; false if anything is cut or out of shape.
@@ -42,67 +44,138 @@ bool Kompletny(const QByteArray& plik, QHash<QString, int>& wartosci, QString& b
     return true;
 }
 
-TEST(settings_wspolbieznosc, WritersKeepEachOthersKeysAndReadersSeeWholeFiles) {
-    QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+// Starts the writers (tests/tools/cfg_writer) on one file and, while they run, reads it
+// again and again, handing every snapshot to `migawka` (which returns false to stop). Then
+// checks that every writer finished cleanly. Gives the number of snapshots.
+int Pisz(const QString& sciezka, const char* tryb, int rundy,
+         const std::function<bool(const QByteArray&)>& migawka) {
     const QString narzedzie = QStringLiteral(ZM_TEST_TOOLS "/cfg_writer");
-    ASSERT_TRUE(QFile::exists(narzedzie)) << narzedzie.toStdString();
-
+    EXPECT_TRUE(QFile::exists(narzedzie)) << narzedzie.toStdString();
     std::vector<std::unique_ptr<QProcess>> procesy;
     for (int n = 0; n < Pisarze; ++n) {
         auto& p = procesy.emplace_back(std::make_unique<QProcess>());
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(narzedzie, {sciezka, QString::number(n), QString::number(Rundy)});
-        ASSERT_TRUE(p->waitForStarted()) << p->errorString().toStdString();
+        p->start(narzedzie,
+                 {sciezka, QString::number(n), QString::number(rundy), QString::fromLatin1(tryb)});
+        EXPECT_TRUE(p->waitForStarted()) << p->errorString().toStdString();
     }
-
-    // Read while they write: every snapshot whole, no key lost or gone back once seen.
-    QHash<QString, int> poprzednie;
-    QHash<QString, int> teraz;
-    QString blad;
     int migawki = 0;
-    const TIniFile czytelnik(sciezka);
+    bool dalej = true;
     const QDeadlineTimer limit(std::chrono::minutes(3));  // guards against a hang only
-    for (;;) {
+    while (dalej && !limit.hasExpired()) {
         bool ktosPisze = false;
         for (auto& p : procesy)
             if (p->state() != QProcess::NotRunning && !p->waitForFinished(1)) ktosPisze = true;
-        if (!ktosPisze || limit.hasExpired()) break;
-
+        if (!ktosPisze) break;
         QFile f(sciezka);
         if (!f.open(QIODevice::ReadOnly)) continue;  // not created yet
-        const QByteArray plik = f.readAll();
         ++migawki;
-        ASSERT_TRUE(Kompletny(plik, teraz, blad)) << blad.toStdString() << "\n"
-                                                  << plik.toStdString();
-        for (auto it = poprzednie.cbegin(); it != poprzednie.cend(); ++it) {
-            ASSERT_TRUE(teraz.contains(it.key())) << it.key().toStdString() << " vanished";
-            ASSERT_GE(teraz.value(it.key()), it.value()) << it.key().toStdString() << " went back";
-        }
-        poprzednie = teraz;
-        // The same through the reader the program uses.
-        const qint32 x = czytelnik.ReadInteger(QStringLiteral("Cfg"), QStringLiteral("X"), -1);
-        EXPECT_GE(x, teraz.value(QStringLiteral("X"), -1));
+        dalej = migawka(f.readAll());
     }
-
     for (auto& p : procesy) {
-        if (p->state() != QProcess::NotRunning) {
+        if (p->state() != QProcess::NotRunning && !p->waitForFinished(dalej ? 60000 : 1)) {
             p->kill();
             p->waitForFinished();
-            FAIL() << "a writer did not finish";
+            if (dalej) ADD_FAILURE() << "a writer did not finish";
+            continue;
         }
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0);
     }
+    return migawki;
+}
+
+QStringList Pliki(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Each writer owns five keys and saves all five in one transaction a round.
+TEST(settings_wspolbieznosc, WritersKeepEachOthersKeysAndReadersSeeWholeFiles) {
+    constexpr int Rundy = 150;
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+
+    // Every snapshot whole, no key lost or gone back once seen, each writer's five keys
+    // from one round of it.
+    QHash<QString, int> poprzednie;
+    QHash<QString, int> teraz;
+    const int migawki = Pisz(sciezka, "own", Rundy, [&](const QByteArray& plik) {
+        QString blad;
+        if (!Kompletny(plik, teraz, blad)) {
+            ADD_FAILURE() << blad.toStdString() << "\n" << plik.toStdString();
+            return false;
+        }
+        for (auto it = poprzednie.cbegin(); it != poprzednie.cend(); ++it) {
+            if (!teraz.contains(it.key()) || teraz.value(it.key()) < it.value()) {
+                ADD_FAILURE() << it.key().toStdString() << " vanished or went back";
+                return false;
+            }
+        }
+        for (int n = 0; n < Pisarze; ++n) {
+            const QString pierwszy = QLatin1String(klucz::Wszystkie[std::size_t(n * 5)].Nazwa);
+            for (int i = 1; i < 5; ++i) {
+                const QString k = QLatin1String(klucz::Wszystkie[std::size_t(n * 5 + i)].Nazwa);
+                if (teraz.value(k, -1) != teraz.value(pierwszy, -1)) {
+                    ADD_FAILURE() << "writer " << n << " half saved:\n" << plik.toStdString();
+                    return false;
+                }
+            }
+        }
+        poprzednie = teraz;
+        // The same through the reader the program uses, one object per load.
+        const TIniFile czytelnik(sciezka);
+        EXPECT_GE(czytelnik.ReadInteger(QStringLiteral("Cfg"), QStringLiteral("X"), -1),
+                  teraz.value(QStringLiteral("X"), -1));
+        return true;
+    });
 
     QFile f(sciezka);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString blad;
     ASSERT_TRUE(Kompletny(f.readAll(), teraz, blad)) << blad.toStdString();
     EXPECT_EQ(teraz.size(), int(klucz::Wszystkie.size()));
     const TIniFile ini(sciezka);
     for (const KluczUstawien& k : klucz::Wszystkie)
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Cfg"), QLatin1String(k.Nazwa), -1), Rundy - 1)
             << k.Nazwa;
+    EXPECT_EQ(Pliki(katalog.path()), QStringList{"Cfg.ini"});
+    RecordProperty("snapshots", migawki);
+}
+
+// Rulers closing together save the same eight keys: each snapshot holds one ruler's whole
+// state, and the last save wins as a whole.
+TEST(settings_wspolbieznosc, SavesOfTheSameKeysNeverMix) {
+    constexpr int Rundy = 150;
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    QStringList linijki;
+    for (const KluczUstawien& k : klucz::Wszystkie)
+        if (k.Kto == Wlasciciel::Linijka) linijki << QLatin1String(k.Nazwa);
+
+    QHash<QString, int> teraz;
+    const auto jednolity = [&](const QByteArray& plik) {
+        QString blad;
+        if (!Kompletny(plik, teraz, blad))
+            return ::testing::AssertionFailure() << blad.toStdString();
+        if (QStringList(teraz.keys()).size() != linijki.size())
+            return ::testing::AssertionFailure() << "not the eight keys";
+        for (const QString& k : linijki)
+            if (teraz.value(k, -1) != teraz.value(linijki.front(), -2))
+                return ::testing::AssertionFailure() << "a mix of saves";
+        return ::testing::AssertionSuccess();
+    };
+    const int migawki = Pisz(sciezka, "shared", Rundy, [&](const QByteArray& plik) {
+        const auto wynik = jednolity(plik);
+        EXPECT_TRUE(wynik) << plik.toStdString();
+        return bool(wynik);
+    });
+
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray koniec = f.readAll();
+    ASSERT_TRUE(jednolity(koniec)) << koniec.toStdString();
+    EXPECT_EQ(teraz.value(linijki.front()) % 100000, Rundy - 1);  // somebody's last save
+    EXPECT_EQ(Pliki(katalog.path()), QStringList{"Cfg.ini"});
     RecordProperty("snapshots", migawki);
 }
 

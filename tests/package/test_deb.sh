@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The Debian package, as "cpack -G DEB" makes it in the build folder: it is built (and left
+# there, zmierka_<version>_<arch>.deb, for gui_test_package and for the user), holds the
+# program, its help text and the launcher link, the desktop entry, the icons, the manual page
+# and Debian's documents, a stripped binary, the dependencies computed from it, and lintian
+# finds no error in it. Lintian's full output is printed.
+. "$(dirname "${BASH_SOURCE[0]}")/../gui/lib.sh"
+
+command -v cpack >/dev/null || zm_fail "cpack is not installed"
+command -v dpkg-deb >/dev/null || zm_fail "dpkg-deb is not installed"
+[[ -f $ZMIERKA_BUILD/CPackConfig.cmake ]] || zm_fail "$ZMIERKA_BUILD is not configured"
+
+arch=$(dpkg --print-architecture)
+rm -f "$ZMIERKA_BUILD"/zmierka_*_"$arch".deb
+(cd "$ZMIERKA_BUILD" && cpack -G DEB) >"$ZM_TMP/cpack.log" 2>&1 ||
+    zm_fail "cpack -G DEB failed: $(tail -5 "$ZM_TMP/cpack.log")"
+debs=("$ZMIERKA_BUILD"/zmierka_*_"$arch".deb)
+[[ -f ${debs[0]} && ${#debs[@]} == 1 ]] || zm_fail "cpack made no zmierka_<version>_$arch.deb: $(tail -3 "$ZM_TMP/cpack.log")"
+deb=${debs[0]}
+zm_note "built $deb"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+zm_expect_eq "package name" "$(field Package)" zmierka
+zm_expect_eq "file name" "$(basename "$deb")" "zmierka_$(field Version)_$arch.deb"
+depends=$(field Depends)
+for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-translations-l10n; do
+    [[ ", $depends," == *", $want"[\ ,]* ]] || zm_fail "Depends lacks $want: $depends"
+done
+
+root=$ZM_TMP/root
+dpkg-deb -x "$deb" "$root" || zm_fail "dpkg-deb -x failed"
+zm_check "the program in /usr/lib/zmierka" test -x "$root/usr/lib/zmierka/zmierka" -a ! -L "$root/usr/lib/zmierka/zmierka"
+zm_check "Info.txt beside it" cmp -s "$root/usr/lib/zmierka/Info.txt" "$ZMIERKA_SRC/resources/Info.txt"
+# A link, so the program still finds its own folder.
+zm_expect_eq "/usr/bin/zmierka" "$(readlink "$root/usr/bin/zmierka")" ../lib/zmierka/zmierka
+entry=$root/usr/share/applications/zmierka.desktop
+zm_expect_eq "the desktop entry's Exec" "$(sed -n 's/^Exec=//p' "$entry")" '"/usr/lib/zmierka/zmierka"'
+if command -v desktop-file-validate >/dev/null; then
+    zm_check "the desktop entry is valid" desktop-file-validate "$entry"
+fi
+for f in usr/share/icons/hicolor/scalable/apps/zmierka.svg usr/share/icons/hicolor/32x32/apps/zmierka.png \
+    usr/share/man/man1/zmierka.1.gz usr/share/doc/zmierka/copyright usr/share/doc/zmierka/changelog.gz; do
+    zm_check "/$f in the package" test -s "$root/$f"
+done
+if command -v readelf >/dev/null; then
+    readelf -S "$root/usr/lib/zmierka/zmierka" | grep -qE '\.(symtab|debug_info)\b' &&
+        zm_fail "the program in the package is not stripped"
+fi
+# Nothing beside the program that a run would make, nor a settings file.
+zm_expect_eq "files in /usr/lib/zmierka" "$(find "$root/usr/lib/zmierka" -mindepth 1 -printf '%P\n' | sort | xargs)" "Info.txt zmierka"
+
+if command -v lintian >/dev/null; then
+    # Info tags shown too; only errors fail (exit status 2), 1 is lintian's own failure.
+    lintian --display-info --fail-on error "$deb" >"$ZM_TMP/lintian.log" 2>&1
+    lintian_rc=$?
+    zm_note "lintian (exit status $lintian_rc):"
+    sed 's/^/    /' "$ZM_TMP/lintian.log" >&2
+    ((lintian_rc != 2)) || zm_fail "lintian reports errors (above)"
+    ((lintian_rc == 0)) || zm_fail "lintian failed to run (exit status $lintian_rc)"
+else
+    zm_note "lintian is not installed: the package is not linted (scripts/test installs it)"
+fi
+zm_note "passed"
