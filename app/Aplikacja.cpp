@@ -10,8 +10,6 @@
 #include "ruler/Glowny.h"
 #include "settings/SciezkaUstawien.h"
 
-#include "resources/zmierka32.xpm"
-
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Aplikacja::notify(QObject* receiver, QEvent* event) {
@@ -27,8 +25,7 @@ int Aplikacja::Uruchom() {
     UstawTytulAplikacji(QStringLiteral("Zmierka"));
     setApplicationName(QStringLiteral("Zmierka"));
     setApplicationVersion(QStringLiteral("1.00"));
-    // From XPM: reading the PNG here would load every image plugin before the first frame.
-    setWindowIcon(QIcon(QPixmap(zmierka32_xpm)));
+    setWindowIcon(QIcon(QStringLiteral(":/zmierka/zmierka32.png")));
     // Cfg.ini is the program's only file: Qt's own dialogs must not keep one of theirs.
     WylaczUstawieniaQt();
     UstawZamiennikiCzcionek();
