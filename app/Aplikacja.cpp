@@ -5,8 +5,8 @@
 #include "dialogs/Konfiguracyjny.h"
 #include "platform/Srodowisko.h"
 #include "platform/WysokoscCzcionki.h"
-#include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/SkalowanieUkladu.h"
+#include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "settings/SciezkaUstawien.h"
 
@@ -37,22 +37,13 @@ int Aplikacja::Uruchom() {
     Bezpiecznie([] { Glowna->FormCreate(); });
     Konfig = new TKonfig(path, Glowna);
     Bezpiecznie([] { Konfig->FormCreate(); });
+    Rozmiar = new TRozmiar(Glowna);
+    Info = new TInfo(Glowna);
     // The dialogs' layouts were designed at 96 dpi; they grow with the screen.
-    SkalujUklad(Konfig, SkalaUkladu());
-    // The length and About dialogs are made when the menu first asks for them, then kept:
-    // the first frame never shows them.
-    Glowna->UstawDialogi(
-        Konfig,
-        [] {
-            Rozmiar = new TRozmiar(Glowna);
-            SkalujUklad(Rozmiar, SkalaUkladu());
-            return Rozmiar;
-        },
-        [] {
-            Info = new TInfo(Glowna);
-            SkalujUklad(Info, SkalaUkladu());
-            return Info;
-        });
+    const qreal scale = SkalaUkladu();
+    for (QWidget* dialog : {static_cast<QWidget*>(Konfig), static_cast<QWidget*>(Rozmiar), static_cast<QWidget*>(Info)})
+        SkalujUklad(dialog, scale);
+    Glowna->UstawDialogi(Konfig, Rozmiar, Info);
 
     // A tool window does not end the application by itself.
     connect(Glowna, &TGlowna::Zamknieta, this, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -84,22 +84,9 @@ QAction* TGlowna::Pozycja(const QString& itemName) const {
 }
 
 void TGlowna::UstawDialogi(QDialog* konfig, QDialog* rozmiar, QDialog* info) {
-    UstawDialogi(
-        konfig, [rozmiar] { return rozmiar; }, [info] { return info; });
-}
-
-void TGlowna::UstawDialogi(QDialog* konfig, Dialog rozmiar, Dialog info) {
     FKonfig = konfig;
-    // Made at the first call, then kept.
-    const auto raz = [](Dialog make) -> Dialog {
-        if (!make) return {};
-        return [make, made = static_cast<QDialog*>(nullptr)]() mutable {
-            if (!made) made = make();
-            return made;
-        };
-    };
-    FRozmiar = raz(std::move(rozmiar));
-    FInfo = raz(std::move(info));
+    FRozmiar = rozmiar;
+    FInfo = info;
 }
 
 // --- geometry -------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 #include "ruler/core/Geometria.h"
 #include "ruler/core/StanLinijki.h"
@@ -55,11 +54,8 @@ public:
     QAction* Zablokuj1 = nullptr;
     QAction* Pozycja(const QString& itemName) const;  // any menu entry by its name
 
-    // The dialogs the menu shows (they are created after the ruler). The length and About
-    // dialogs may instead come from a function that makes them at their first use.
-    using Dialog = std::function<QDialog*()>;
+    // The dialogs the menu shows (they are created after the ruler).
     void UstawDialogi(QDialog* konfig, QDialog* rozmiar, QDialog* info);
-    void UstawDialogi(QDialog* konfig, Dialog rozmiar, Dialog info);
 
     const QString& PlikUstawien() const { return FSciezka; }
     void Odswiez();  // request a repaint
@@ -139,8 +135,8 @@ private:
     QString FCanvasFontName;
     int FCanvasFontHeight = 0;
     QDialog* FKonfig = nullptr;
-    Dialog FRozmiar;
-    Dialog FInfo;
+    QDialog* FRozmiar = nullptr;
+    QDialog* FInfo = nullptr;
     int FOdswiezenia = 0;
     // After a size change: where the ruler must stay, should the window manager shift it.
     bool FPilnujPozycji = false;

@@ -154,7 +154,7 @@ void TGlowna::Nowazmierka1Click() {
 }
 
 void TGlowna::Ustawdugo1Click() {
-    if (QDialog* d = FRozmiar ? FRozmiar() : nullptr) d->exec();
+    if (FRozmiar) FRozmiar->exec();
 }
 
 void TGlowna::Ustawienia1Click() {
@@ -162,7 +162,7 @@ void TGlowna::Ustawienia1Click() {
 }
 
 void TGlowna::Oprogramie1Click() {
-    if (QDialog* d = FInfo ? FInfo() : nullptr) d->exec();
+    if (FInfo) FInfo->exec();
 }
 
 void TGlowna::Pomoc1Click() {
