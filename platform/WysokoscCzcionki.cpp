@@ -1,7 +1,6 @@
 #include "platform/WysokoscCzcionki.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <climits>
@@ -76,9 +75,9 @@ void UstawZamiennikiCzcionek() {
     for (const auto& z : zamienniki) {
         const QString face = QString::fromLatin1(z.face);
         if (QFontDatabase::hasFamily(face)) continue;
-        // fontconfig may already map the face to its metric-compatible twin.
+        // Where fontconfig already maps the face to its twin, the substitution names the same
+        // font; asking which font it maps to would load one at start-up just to find out.
         const QString zamiennik = QString::fromLatin1(z.zamiennik);
-        if (QFontInfo(QFont(face)).family() == zamiennik) continue;
         if (QFontDatabase::hasFamily(zamiennik)) QFont::insertSubstitution(face, zamiennik);
     }
 }

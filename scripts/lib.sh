@@ -234,16 +234,17 @@ zm_display_reachable() {
     [[ -n $1 ]] && timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1
 }
 
-# zm_start_virtual_display LOGDIR: Xvfb on a free display number (Xvfb picks it and says
-# which when it accepts connections) and openbox on it; waits until openbox manages the
+# zm_start_virtual_display LOGDIR [XVFB_ARG...]: Xvfb on a free display number (Xvfb picks it
+# and says which when it accepts connections) and openbox on it; waits until openbox manages the
 # screen. Sets ZM_VDISPLAY (":N"), ZM_XVFB_PID and ZM_WM_PID. Stop with zm_stop_virtual_display.
 # Call it from a script, not an interactive shell (setsid must not fork for $! to be right).
 zm_start_virtual_display() {
     local dir=$1 numfile=$1/xvfb.display
+    shift
     : >"$numfile"
     # setsid: a Ctrl+C in the terminal reaches only the script, which then closes the program
     # before it stops the display (X servers and openbox quit on SIGINT by themselves).
-    setsid Xvfb -displayfd 3 -screen 0 "$ZM_SCREEN_SIZE" -nolisten tcp -br -noreset \
+    setsid Xvfb -displayfd 3 -screen 0 "$ZM_SCREEN_SIZE" -nolisten tcp -br -noreset "$@" \
         3>"$numfile" </dev/null >"$dir/xvfb.log" 2>&1 &
     ZM_XVFB_PID=$!
     # Xvfb writes the number and a newline in one go once it accepts connections.

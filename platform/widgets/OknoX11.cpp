@@ -1,12 +1,16 @@
 #include "platform/widgets/OknoX11.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
 
 #ifdef ZM_HAVE_XCB
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 xcb_connection_t* Polaczenie() {
@@ -14,26 +18,55 @@ xcb_connection_t* Polaczenie() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
+// Interns the names with one round trip: every request goes out before the first reply is
+// awaited. XCB_ATOM_NONE for a name the server did not answer.
+template <size_t N>
+std::array<xcb_atom_t, N> Atomy(xcb_connection_t* c, const char* const (&names)[N]) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, uint16_t(strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms;
+    for (size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+    }
+    return atoms;
 }
+
+void DodajStany(QWidget* window) {
+    xcb_connection_t* c = Polaczenie();
+    if (!c) return;
+    const auto id = xcb_window_t(window->winId());
+    const auto atoms =
+        Atomy(c, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const xcb_atom_t states[] = {atoms[1], atoms[2]};
+    // Qt merges its own states (above, modal) with these when it maps the window.
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, atoms[0], XCB_ATOM_ATOM, 32, 2, states);
+    xcb_flush(c);
+}
+
+// Sees the window's showings: a show event comes just before the window maps.
+class PozaPaskiem : public QObject {
+public:
+    explicit PozaPaskiem(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Show && !event->spontaneous())
+            DodajStany(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
 }  // namespace
 
 void UkryjNaPaskuZadan(QWidget* window) {
-    xcb_connection_t* c = Polaczenie();
-    if (!c || !window) return;
-    const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
-    const xcb_atom_t atoms[] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    // Qt merges its own states (above) with these when it maps the window.
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 2, atoms);
-    xcb_flush(c);
+    if (!window || !Polaczenie()) return;
+    static constexpr char kPilnowane[] = "zm_poza_paskiem";
+    if (window->property(kPilnowane).toBool()) return;
+    window->setProperty(kPilnowane, true);
+    new PozaPaskiem(window);
+    // Inside the window's own showEvent the filter has missed this showing.
+    if (window->isVisible()) DodajStany(window);
 }
 
 std::optional<QPoint> PozycjaWgSerwera(const QWidget* window) {
@@ -64,6 +97,10 @@ std::optional<QRect> GeometriaWgSerwera(const QWidget* window) {
 
 #else
 void UkryjNaPaskuZadan(QWidget*) {}
-std::optional<QRect> GeometriaWgSerwera(const QWidget*) { return std::nullopt; }
-std::optional<QPoint> PozycjaWgSerwera(const QWidget*) { return std::nullopt; }
+std::optional<QPoint> PozycjaWgSerwera(const QWidget*) {
+    return std::nullopt;
+}
+std::optional<QRect> GeometriaWgSerwera(const QWidget*) {
+    return std::nullopt;
+}
 #endif

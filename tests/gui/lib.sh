@@ -504,15 +504,19 @@ zm_wm_state_name() {
 # zm_viewable WIN: the window is mapped and shown.
 zm_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-# zm_minimise WIN: the window manager minimises WIN (what its minimise button does), and
-# the window really went to the iconic state, however briefly.
+# zm_minimise WIN: the window manager minimises WIN (what its minimise button does), and the
+# window's state really changed, however briefly: WM_STATE was rewritten at least twice (to
+# iconic and back; a restore can be so quick that both reads of it say "Normal").
 zm_minimise() {
     local spy=$ZM_TMP/wm_state.$1
     xprop -spy -id "$1" WM_STATE >"$spy" 2>/dev/null &
     local spy_pid=$!
     zm_wait_until 2 test -s "$spy"
+    local before
+    before=$(grep -c 'window state' "$spy")
     xdotool windowminimize "$1"
-    zm_wait_until 5 grep -q 'Iconic' "$spy" || zm_fail "window $1 was never minimised"
+    zm_wait_until 5 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= before + 2 ))" ||
+        zm_fail "window $1 was never minimised"
     kill "$spy_pid" 2>/dev/null
     wait "$spy_pid" 2>/dev/null
 }
