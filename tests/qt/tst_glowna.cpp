@@ -12,6 +12,7 @@
 #include "ruler/Glowny.h"
 #include "ruler/MenuLinijki.h"
 #include "settings/IniFile.h"
+#include "support/ZapisKluczy.h"
 
 namespace {
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -144,6 +145,20 @@ private slots:
         again->show();
         QCOMPARE(QRect(again->x(), again->y(), again->width(), again->height()), QRect(100, 120, 40, 600));
         QVERIFY(!again->FPozioma && again->Druga1->isChecked() && again->Zablokuj1->isChecked());
+    }
+
+    // The close writes the ruler's eight keys of the table, and no other, each in the form
+    // the table gives it (a negative position included).
+    void closeWritesTheRulersKeysInTheirEncodings() {
+        auto g = Create(QByteArray());
+        g->show();
+        g->move(-30, 15);
+        QVERIFY(g->close());
+        QFile f(Path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray plik = f.readAll();
+        QCOMPARE(ZapisWedlugTabeli(plik, Wlasciciel::Linijka), QString());
+        QVERIFY(plik.contains("\r\nX=-30\r\n"));
     }
 
     void refusedSaveKeepsTheRulerOpenAndRetries() {
