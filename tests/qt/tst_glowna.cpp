@@ -74,6 +74,13 @@ private slots:
         QTest::newRow("neither")
             << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=0\n") << true << QSize(250, 40) << "Pierwsza1" << false
             << false << false;
+        // No longer than the program could make it itself (3000 here, the screen being smaller).
+        QTest::newRow("huge sizes bounded")
+            << QByteArray("[Cfg]\nSzerokosc=20000\nWysokosc=32767\n") << true << QSize(3000, 3000)
+            << "Pierwsza1" << true << false << false;
+        QTest::newRow("32-bit extremes")
+            << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=-2147483648\nWysokosc=$7FFFFFFF\n") << false
+            << QSize(40, 3000) << "Pierwsza1" << true << false << false;
         QTest::newRow("unparsable values are defaults")
             << QByteArray("[Cfg]\nPozioma=abc\nSzerokosc=12abc\nZablokuj=x\n") << true << QSize(250, 40)
             << "Pierwsza1" << true << false << false;
@@ -111,9 +118,18 @@ private slots:
         QVERIFY(g->FUstawiona);
     }
 
+    void positionOnNoScreenFallsBackToTheCentre_data() {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::newRow("far away") << QByteArray("[Cfg]\nX=20000\nY=20000\n");
+        QTest::newRow("int max") << QByteArray("[Cfg]\nX=2147483647\nY=$7FFFFFFF\n");
+        QTest::newRow("int min") << QByteArray("[Cfg]\nX=-2147483648\nY=$80000000\n");
+        QTest::newRow("int max, longest") << QByteArray("[Cfg]\nX=2147483647\nSzerokosc=99999\n");
+    }
+
     void positionOnNoScreenFallsBackToTheCentre() {
+        QFETCH(QByteArray, cfg);
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        auto g = Create("[Cfg]\nX=20000\nY=20000\n");
+        auto g = Create(cfg);
         g->show();
         QCOMPARE(QPoint(g->x(), g->y()), QPoint(screen.width() / 2 - 125, screen.height() / 2 - 20));
     }
