@@ -45,8 +45,9 @@ QFont CzcionkaZWysokosci(const QString& face, int height) {
     font.setStrikeOut(false);
     // The old canvas placed glyphs by their own advances, without kerning pairs.
     font.setKerning(false);
+    height = std::clamp(height, -NajwiekszaWysokoscCzcionki, NajwiekszaWysokoscCzcionki);
     if (height < 0) {
-        font.setPixelSize(height == INT_MIN ? INT_MAX : -height);
+        font.setPixelSize(-height);
     } else if (height > 0) {
         font.setPixelSize(PikseleDlaKomorki(font, height));
     }

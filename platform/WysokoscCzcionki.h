@@ -4,6 +4,12 @@
 #include <QFont>
 #include <QString>
 
+// The largest height drawn, in pixels, either sign: a taller one (a hand-edited Cfg.ini) is
+// drawn at this height, its sign kept. Far above any ruler's numbers; Qt's glyph set-up
+// crashes at 65536 pixels, and a number every pixel along a 3000x3000 ruler already takes
+// seconds to paint at 1000.
+inline constexpr int NajwiekszaWysokoscCzcionki = 256;
+
 // QFont for a face and a height in the old convention, regular style. Height 0 keeps the
 // default size, as the old font mapper did.
 QFont CzcionkaZWysokosci(const QString& face, int height);

@@ -264,11 +264,14 @@ void TGlowna::FormCreate() {
 
     // The designed size is below the minimum; the rule holds from creation on.
     UstawRozmiar(RegulaRozmiaru(FPozioma, ClientSize()));
-    SetClientWidth(CzytajLiczbe(ini, klucz::Szerokosc, klucz::Szerokosc.Liczba));
-    SetClientHeight(CzytajLiczbe(ini, klucz::Wysokosc, klucz::Wysokosc.Liczba));
+    // No longer than the program could make it itself: a window's memory grows with its size.
+    const Rozmiar2D screen = ScreenSize();
+    SetClientWidth(
+        OgraniczBok(CzytajLiczbe(ini, klucz::Szerokosc, klucz::Szerokosc.Liczba), screen));
+    SetClientHeight(
+        OgraniczBok(CzytajLiczbe(ini, klucz::Wysokosc, klucz::Wysokosc.Liczba), screen));
     UstawMinimum();
 
-    const Rozmiar2D screen = ScreenSize();
     FX = CzytajLiczbe(ini, klucz::X, DomyslneX(screen.W));
     FY = CzytajLiczbe(ini, klucz::Y, DomyslneY(screen.H));
     Zablokuj1->setChecked(CzytajBool(ini, klucz::Zablokuj));

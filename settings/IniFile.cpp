@@ -471,6 +471,8 @@ bool Zastap(const QString& pelna, const QString& wzor, const std::vector<TIniFil
             zmieniona = true;
         }
     }
+    // A file past the cap would read as all defaults at the next start.
+    if (tresc.size() > NajwiekszyCfgIni) return false;
     if (zmieniona && !ZapiszAtomowo(cel, tresc, stary.Prawa)) return false;
     wynik = std::move(tresc);
     return true;

@@ -68,6 +68,7 @@ public:
         TIniFile& FIni;
     };
 
+    // Internals of IniFile.cpp: one held write, and the file as first read.
     struct Zmiana {
         QByteArray Sekcja, Klucz, Wartosc;  // code page 1250, the value cut at a line break
     };

@@ -1,5 +1,7 @@
 #include "ruler/core/Geometria.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 Rozmiar2D RegulaRozmiaru(bool pozioma, Rozmiar2D size) {
@@ -8,6 +10,14 @@ Rozmiar2D RegulaRozmiaru(bool pozioma, Rozmiar2D size) {
     if (size.W < minW) size.W = minW;
     if (size.H < minH) size.H = minH;
     return size;
+}
+
+int NajdluzszyBok(Rozmiar2D screen) {
+    return std::max({3000, screen.W, screen.H});
+}
+
+int OgraniczBok(int bok, Rozmiar2D screen) {
+    return std::min(bok, NajdluzszyBok(screen));
 }
 
 Rozmiar2D UstawSzerokosc(bool pozioma, Rozmiar2D size, int width) {
@@ -88,11 +98,12 @@ Umieszczenie Umiesc(Komenda komenda, Rozmiar2D screen, Rozmiar2D current) {
 Polozenie PozycjaStartowa(Polozenie stored, Rozmiar2D size, std::span<const Ekran> screens,
                           Polozenie fallback) {
     if (screens.empty()) return stored;  // nothing known about the desktop
+    // In 64 bits: a hand-edited position may lie anywhere in the 32-bit range.
     for (const Ekran& e : screens) {
-        const bool overlapX =
-            stored.X < e.Pozycja.X + e.Rozmiar.W && e.Pozycja.X < stored.X + size.W;
-        const bool overlapY =
-            stored.Y < e.Pozycja.Y + e.Rozmiar.H && e.Pozycja.Y < stored.Y + size.H;
+        const bool overlapX = std::int64_t(stored.X) < std::int64_t(e.Pozycja.X) + e.Rozmiar.W &&
+                              e.Pozycja.X < std::int64_t(stored.X) + size.W;
+        const bool overlapY = std::int64_t(stored.Y) < std::int64_t(e.Pozycja.Y) + e.Rozmiar.H &&
+                              e.Pozycja.Y < std::int64_t(stored.Y) + size.H;
         if (overlapX && overlapY) return stored;
     }
     return fallback;

@@ -20,6 +20,14 @@ struct Polozenie {
 // The size rule: each dimension below its minimum for the orientation is raised to it.
 Rozmiar2D RegulaRozmiaru(bool pozioma, Rozmiar2D size);
 
+// The longest side a stored size may give the ruler: what the program can make by itself,
+// docked along the screen's longer side or set to 3000 by "Ustaw długość". Bounding each
+// side by it keeps a hand-edited Cfg.ini from making a window of gigabytes.
+int NajdluzszyBok(Rozmiar2D screen);
+
+// A stored width or height, bounded by NajdluzszyBok (the minimum is the size rule's).
+int OgraniczBok(int bok, Rozmiar2D screen);
+
 // Assigning one client dimension: the rule runs only when the size really changes.
 Rozmiar2D UstawSzerokosc(bool pozioma, Rozmiar2D size, int width);
 Rozmiar2D UstawWysokosc(bool pozioma, Rozmiar2D size, int height);

@@ -17,6 +17,7 @@
 #include "ruler/Glowny.h"
 #include "ruler/MenuLinijki.h"
 #include "settings/IniFile.h"
+#include "support/ZapisKluczy.h"
 
 namespace {
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -98,6 +99,13 @@ private slots:
         QTest::newRow("neither")
             << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=0\n") << true << QSize(250, 40) << "Pierwsza1" << false
             << false << false;
+        // No longer than the program could make it itself (3000 here, the screen being smaller).
+        QTest::newRow("huge sizes bounded")
+            << QByteArray("[Cfg]\nSzerokosc=20000\nWysokosc=32767\n") << true << QSize(3000, 3000)
+            << "Pierwsza1" << true << false << false;
+        QTest::newRow("32-bit extremes")
+            << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=-2147483648\nWysokosc=$7FFFFFFF\n") << false
+            << QSize(40, 3000) << "Pierwsza1" << true << false << false;
         QTest::newRow("unparsable values are defaults")
             << QByteArray("[Cfg]\nPozioma=abc\nSzerokosc=12abc\nZablokuj=x\n") << true << QSize(250, 40)
             << "Pierwsza1" << true << false << false;
@@ -135,9 +143,18 @@ private slots:
         QVERIFY(g->FUstawiona);
     }
 
+    void positionOnNoScreenFallsBackToTheCentre_data() {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::newRow("far away") << QByteArray("[Cfg]\nX=20000\nY=20000\n");
+        QTest::newRow("int max") << QByteArray("[Cfg]\nX=2147483647\nY=$7FFFFFFF\n");
+        QTest::newRow("int min") << QByteArray("[Cfg]\nX=-2147483648\nY=$80000000\n");
+        QTest::newRow("int max, longest") << QByteArray("[Cfg]\nX=2147483647\nSzerokosc=99999\n");
+    }
+
     void positionOnNoScreenFallsBackToTheCentre() {
+        QFETCH(QByteArray, cfg);
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        auto g = Create("[Cfg]\nX=20000\nY=20000\n");
+        auto g = Create(cfg);
         g->show();
         QCOMPARE(QPoint(g->x(), g->y()), QPoint(screen.width() / 2 - 125, screen.height() / 2 - 20));
     }
@@ -169,6 +186,20 @@ private slots:
         again->show();
         QCOMPARE(QRect(again->x(), again->y(), again->width(), again->height()), QRect(100, 120, 40, 600));
         QVERIFY(!again->FPozioma && again->Druga1->isChecked() && again->Zablokuj1->isChecked());
+    }
+
+    // The close writes the ruler's eight keys of the table, and no other, each in the form
+    // the table gives it (a negative position included).
+    void closeWritesTheRulersKeysInTheirEncodings() {
+        auto g = Create(QByteArray());
+        g->show();
+        g->move(-30, 15);
+        QVERIFY(g->close());
+        QFile f(Path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray plik = f.readAll();
+        QCOMPARE(ZapisWedlugTabeli(plik, Wlasciciel::Linijka), QString());
+        QVERIFY(plik.contains("\r\nX=-30\r\n"));
     }
 
     void refusedSaveKeepsTheRulerOpenAndRetries() {

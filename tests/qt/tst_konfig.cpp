@@ -26,6 +26,7 @@
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "settings/IniFile.h"
+#include "support/ZapisKluczy.h"
 
 namespace {
 
@@ -288,6 +289,21 @@ private slots:
         const QColor tlo = KolorRGB(clJasnozolty);
         for (int x : {5, 15, 25, 35}) QCOMPARE(obraz.pixelColor(x, 10), czarny);
         for (int x : {4, 6, 16}) QCOMPARE(obraz.pixelColor(x, 10), tlo);
+    }
+
+    // The dialog's save writes its twelve keys of the table, and no other, each in the form
+    // the table gives it: texts as typed, colours (a system colour included) as integers.
+    void okWritesTheDialogsKeysInTheirEncodings() {
+        Start();
+        Konfig->show();
+        Konfig->Odleglosc1->setText(QStringLiteral("007"));
+        Konfig->KolorTla->setKolor(clBtnFace);
+        Konfig->OK->click();
+        QVERIFY(FKomunikaty.isEmpty());
+        const QByteArray plik = Zawartosc(FSciezka);
+        QCOMPARE(ZapisWedlugTabeli(plik, Wlasciciel::Wyglad), QString());
+        QVERIFY(plik.contains("\r\nOdleglosc1=007\r\n"));
+        QVERIFY(plik.contains("\r\nKolorTla=-2147483633\r\n"));
     }
 
     void okRefusesBadField_data() {

@@ -69,11 +69,18 @@ TEST(CzcionkaZWysokosci, ZawszeZwykla) {
 }
 
 TEST(CzcionkaZWysokosci, SkrajneWysokosci) {
-    // 0 keeps the default size; the extremes of a hand-edited file neither overflow nor hang.
+    // 0 keeps the default size; the extremes of a hand-edited file neither overflow nor hang,
+    // and are drawn at the largest height, their sign kept.
     EXPECT_GT(Komorka(CzcionkaZWysokosci("Times New Roman", 0)), 0);
-    EXPECT_EQ(CzcionkaZWysokosci("Times New Roman", INT_MIN).pixelSize(), INT_MAX);
-    EXPECT_GT(CzcionkaZWysokosci("Times New Roman", INT_MAX).pixelSize(), 0);
     EXPECT_EQ(CzcionkaZWysokosci("Times New Roman", 1).pixelSize(), 1);
+    constexpr int N = NajwiekszaWysokoscCzcionki;
+    for (int h : {-N, -N - 1, -65536, -100000, INT_MIN})
+        EXPECT_EQ(CzcionkaZWysokosci("Times New Roman", h).pixelSize(), N) << h;
+    const QFont najwieksza = CzcionkaZWysokosci("Times New Roman", N);
+    EXPECT_LE(Komorka(najwieksza), N);
+    for (int h : {N + 1, 65536, 72377, 100000, INT_MAX})
+        EXPECT_EQ(CzcionkaZWysokosci("Times New Roman", h).pixelSize(), najwieksza.pixelSize())
+            << h;
 }
 
 struct Punkty {

@@ -1,6 +1,8 @@
 // Size rule, turn and placement arithmetic of the ruler.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ruler/core/Geometria.h"
 
 namespace {
@@ -125,6 +127,57 @@ INSTANTIATE_TEST_SUITE_P(
                   {-988, -16}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct BokCase {
+    const char* name;
+    int bok;
+    Rozmiar2D screen;
+    int bounded;
+};
+
+void PrintTo(const BokCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoredSide : public ::testing::TestWithParam<BokCase> {};
+
+// A stored side is bounded by 3000 ("Ustaw długość") or the screen's longer side (docking),
+// whichever is longer; below the minimum the size rule takes over.
+TEST_P(StoredSide, BoundedByWhatTheProgramCanMake) {
+    const BokCase& c = GetParam();
+    EXPECT_EQ(OgraniczBok(c.bok, c.screen), c.bounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredSide,
+    ::testing::Values(BokCase{"Default", 250, {1024, 768}, 250},
+                      BokCase{"LengthDialogsLongest", 3000, {1024, 768}, 3000},
+                      BokCase{"JustOver", 3001, {1024, 768}, 3000},
+                      BokCase{"Huge", 20000, {1024, 768}, 3000},
+                      BokCase{"Int16Max", 32767, {1920, 1080}, 3000},
+                      BokCase{"IntMax", INT_MAX, {1024, 768}, 3000},
+                      BokCase{"WideScreen", 3840, {3840, 2160}, 3840},
+                      BokCase{"PastWideScreen", 5000, {3840, 2160}, 3840},
+                      BokCase{"TallScreen", 4000, {2160, 3840}, 3840},
+                      BokCase{"NoScreen", 5000, {0, 0}, 3000},
+                      BokCase{"NegativeLeftToTheRule", -5, {1024, 768}, -5},
+                      BokCase{"IntMinLeftToTheRule", INT_MIN, {1024, 768}, INT_MIN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SizeRule, BoundedStoredSizeNeverPassesTheLongestSideNorFallsUnderTheMinimum) {
+    const Rozmiar2D screen{1024, 768};
+    for (int w : {INT_MIN, -1, 0, 100, 3000, 32767, INT_MAX})
+        for (int h : {INT_MIN, 0, 39, 600, 20000, INT_MAX})
+            for (bool pozioma : {true, false}) {
+                // As creation applies them: width, then height, each through the rule.
+                Rozmiar2D r = RegulaRozmiaru(pozioma, {232, 33});
+                r = UstawSzerokosc(pozioma, r, OgraniczBok(w, screen));
+                r = UstawWysokosc(pozioma, r, OgraniczBok(h, screen));
+                EXPECT_LE(r.W, 3000);
+                EXPECT_LE(r.H, 3000);
+                EXPECT_EQ(r, RegulaRozmiaru(pozioma, r)) << w << "x" << h;
+            }
+}
+
 TEST(StartPosition, StoredPositionIsKeptWhilePartOfTheRulerIsOnAScreen) {
     const Ekran screens[] = {{{0, 0}, {1024, 768}}, {{1024, 0}, {1280, 1024}}};
     const Rozmiar2D ruler{250, 40};
@@ -135,6 +188,11 @@ TEST(StartPosition, StoredPositionIsKeptWhilePartOfTheRulerIsOnAScreen) {
     // Wholly outside every screen (a monitor that is gone): back to the default centre.
     EXPECT_EQ(PozycjaStartowa({2304, 0}, ruler, screens, centre), centre);
     EXPECT_EQ(PozycjaStartowa({-250, 100}, ruler, screens, centre), centre);
+    // Anywhere in the 32-bit range, without overflow.
+    for (int v : {INT_MIN, INT_MIN + 1, -3000, INT_MAX - 3000, INT_MAX - 1, INT_MAX}) {
+        EXPECT_EQ(PozycjaStartowa({v, 100}, {3000, 3000}, screens, centre), centre) << v;
+        EXPECT_EQ(PozycjaStartowa({100, v}, {3000, 3000}, screens, centre), centre) << v;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <climits>
 #include <functional>
 
 #include "platform/QPainterCanvas.h"
@@ -365,6 +366,87 @@ INSTANTIATE_TEST_SUITE_P(
                   s.FDrugaSkala = true;
                   s.FDlugosc1 = 100, s.FDlugosc2 = -5;
               }}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+// ---------------------------------------------------------------------------------------
+// Any value a hand-edited Cfg.ini can hold: painted, bounded, with frame and numbers
+
+struct Skrajny {
+    const char* nazwa;
+    int W, H;              // up to the longest side a stored size can give (3840 here)
+    int wysokoscCzcionki;  // CzcionkaHeight
+    std::function<void(StanLinijki&)> zmien;
+    friend void PrintTo(const Skrajny& s, std::ostream* os) { *os << s.nazwa; }
+};
+
+class RysujLinijkeSkrajna : public ::testing::TestWithParam<Skrajny> {};
+
+TEST_P(RysujLinijkeSkrajna, MalujeIKonczy) {
+    const Skrajny& p = GetParam();
+    StanLinijki s = Domyslny(p.W >= p.H);
+    s.FDrugaSkala = true;
+    if (p.zmien) p.zmien(s);
+    const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), p.wysokoscCzcionki);
+    EXPECT_LE(font.pixelSize(), NajwiekszaWysokoscCzcionki);
+
+    const QImage img = RenderujLinijke(s, font, p.W, p.H);
+    ASSERT_EQ(img.size(), QSize(p.W, p.H));
+    // The frame, drawn last, is whole at the four corners.
+    for (const QPoint r :
+         {QPoint(0, 0), QPoint(p.W - 1, 0), QPoint(0, p.H - 1), QPoint(p.W - 1, p.H - 1)})
+        EXPECT_EQ(Piksel(img, r.x(), r.y()), Rgb(s.FKolorRamki)) << r.x() << "," << r.y();
+    // The "0" was drawn: over a stale background its cell shows where the number starts.
+    const QRgb stare = 0x404040;
+    const QImage st = Namaluj(s, font, p.W, p.H, stare);
+    const QPoint zero = s.FPozioma ? QPoint(3, p.H / 2) : QPoint(p.W / 2, 1);
+    EXPECT_NE(Piksel(st, zero.x(), zero.y()), stare);
+}
+
+constexpr int kMin = INT_MIN, kMax = INT_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Skrajne, RysujLinijkeSkrajna,
+    ::testing::Values(
+        // Font heights across the whole 32-bit range; those that crashed Qt's glyph set-up.
+        Skrajny{"CzcionkaIntMin", 250, 40, kMin, {}},
+        Skrajny{"CzcionkaMinus65536", 250, 40, -65536, {}},
+        Skrajny{"CzcionkaMinus65535", 250, 40, -65535, {}},
+        Skrajny{"CzcionkaMinus257", 250, 40, -257, {}},
+        Skrajny{"CzcionkaMinus256", 250, 40, -256, {}}, Skrajny{"Czcionka256", 250, 40, 256, {}},
+        Skrajny{"Czcionka65535", 250, 40, 65535, {}}, Skrajny{"Czcionka72377", 250, 40, 72377, {}},
+        Skrajny{"Czcionka100000", 250, 40, 100000, {}},
+        Skrajny{"CzcionkaIntMax", 250, 40, kMax, {}},
+        Skrajny{"CzcionkaIntMinPionowa", 40, 250, kMin, {}},
+        Skrajny{"CzcionkaIntMaxPionowa", 40, 250, kMax, {}},
+        // Spacing 1 along the longest ruler, the largest font with it.
+        Skrajny{"Odstepy1Najdluzsza", 3840, 40, 12,
+                [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
+        Skrajny{"Odstepy1NajdluzszaPionowa", 40, 3840, 12,
+                [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
+        Skrajny{"Odstepy1NajwiekszaCzcionka", 3840, 40, -256,
+                [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
+        Skrajny{"Odstepy1Kwadrat", 3000, 3000, 12,
+                [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
+        // Spacings and lengths at both ends of the range.
+        Skrajny{"DlugosciSkrajne", 3840, 40, 12,
+                [](StanLinijki& s) { s.FDlugosc1 = kMin, s.FDlugosc2 = kMax; }},
+        Skrajny{"DlugosciSkrajnePionowa", 40, 3840, 12,
+                [](StanLinijki& s) { s.FDlugosc1 = kMax, s.FDlugosc2 = kMin; }},
+        Skrajny{"DlugosciSkrajneOdstepy1", 3000, 3000, 12,
+                [](StanLinijki& s) {
+                    s.FOdleglosc1 = s.FOdleglosc2 = 1;
+                    s.FDlugosc1 = kMax, s.FDlugosc2 = kMin;
+                }},
+        Skrajny{"OdstepySkrajne", 3840, 40, 12,
+                [](StanLinijki& s) {
+                    s.FOdleglosc1 = kMin, s.FOdleglosc2 = kMax, s.FOdlegloscLiczb = kMin;
+                }},
+        Skrajny{"OdstepySkrajnePionowa", 40, 3840, 12,
+                [](StanLinijki& s) {
+                    s.FOdleglosc1 = kMax, s.FOdleglosc2 = kMin, s.FOdlegloscLiczb = kMax;
+                }},
+        Skrajny{"OdstepyMinus1", 3840, 40, 12,
+                [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = -1; }}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The default ruler in plain numbers, as a person would check it on the screen.

@@ -1,0 +1,486 @@
+// One save, one transaction: the keys of a save reach Cfg.ini together or not at all, with
+// the same in-place edits as single writes; a refused or killed save changes nothing and
+// leaves nothing behind; odd files in Cfg.ini's place are neither read nor replaced.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <stdexcept>
+
+#include "platform/Wyjatek.h"
+#include "settings/IniFile.h"
+#include "settings/Klucze.h"
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <csignal>
+#endif
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
+namespace {
+
+QByteArray Zawartosc(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void Zapisz(const QString& sciezka, const QByteArray& tresc) {
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(tresc), tresc.size());
+}
+
+QStringList Pliki(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// The file's identity: a replace gives a new one.
+quint64 Wezel(const QString& sciezka) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(sciezka);
+    return 0;
+#else
+    struct stat st {};
+    return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+#endif
+}
+
+bool JestemRootem() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
+}
+
+const QString Cfg = QStringLiteral("Cfg");
+
+// The ruler's close: eight keys, the values of one state.
+void ZapiszStan(TIniFile& ini, int n) {
+    for (const KluczUstawien& k : klucz::Wszystkie)
+        if (k.Kto == Wlasciciel::Linijka) ini.WriteInteger(Cfg, QLatin1String(k.Nazwa), n);
+}
+
+// ---- the same edits as single writes, in one replace ----
+
+struct Zmiana {
+    const char* Klucz;
+    const char* Wartosc;
+};
+
+// Writes made one by one and the same writes in one transaction give the same bytes, for
+// every kind of file the tests keep (hand-edited, old, broken, LF, BOM).
+class TakSamoJakPojedyncze : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TakSamoJakPojedyncze, SameBytes) {
+    const Zmiana zmiany[] = {
+        {"Szerokosc", "300"}, {"X", "5"},    {"KOLOR2", "16711680"},
+        {"KolorRamki", "0"},  {"Nowy", "n"}, {"Odleglosc1", ""},
+        {"X", "6"},  // the later write of a key wins
+    };
+    QTemporaryDir katalog;
+    const QString jeden = katalog.filePath(QStringLiteral("jeden.ini"));
+    const QString razem = katalog.filePath(QStringLiteral("razem.ini"));
+    const QString wzor = QStringLiteral(ZM_FIXTURES "/settings/") + QLatin1String(GetParam());
+    ASSERT_TRUE(QFile::copy(wzor, jeden));
+    ASSERT_TRUE(QFile::copy(wzor, razem));
+    QFile::setPermissions(jeden, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(razem, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const Zmiana& z : zmiany)
+        TIniFile(jeden).WriteString(Cfg, QLatin1String(z.Klucz), QLatin1String(z.Wartosc));
+
+    const QByteArray przed = Zawartosc(razem);
+    TIniFile ini(razem);
+    const QString staryX = ini.ReadString(Cfg, QStringLiteral("X"), QStringLiteral("<def>"));
+    {
+        TIniFile::Transakcja zapis(ini);
+        for (const Zmiana& z : zmiany)
+            ini.WriteString(Cfg, QLatin1String(z.Klucz), QLatin1String(z.Wartosc));
+        // Held until the commit: the file and this object's reads are as they were.
+        EXPECT_EQ(Zawartosc(razem), przed);
+        EXPECT_EQ(ini.ReadString(Cfg, QStringLiteral("X"), QStringLiteral("<def>")), staryX);
+        zapis.Zatwierdz();
+    }
+    EXPECT_EQ(Zawartosc(razem), Zawartosc(jeden));
+    EXPECT_EQ(ini.ReadString(Cfg, QStringLiteral("X"), {}), QStringLiteral("6"));
+    EXPECT_EQ(Pliki(katalog.path()), (QStringList{"jeden.ini", "razem.ini"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    settings_transakcja, TakSamoJakPojedyncze,
+    ::testing::Values("reczny.ini", "stary_crlf.ini", "stary_lf.ini", "zepsuty.ini", "bom.ini"),
+    [](const auto& info) {
+        return QString::fromLatin1(info.param).section('.', 0, 0).toStdString();
+    });
+
+TEST(settings_transakcja, UnchangedValuesLeaveTheFileUntouched) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    const QByteArray stan(
+        "[Cfg]\r\nPierwszaSkala=4\r\nDrugaSkala=4\r\nPozioma=4\r\nSzerokosc=4\r\n"
+        "Wysokosc=4\r\nX=  4\r\nY=\"4\"\r\nZablokuj=4\r\n");
+    Zapisz(sciezka, stan);
+    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile f(sciezka);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(dawno, QFileDevice::FileModificationTime));
+    }
+    const auto inode = Wezel(sciezka);
+    TIniFile ini(sciezka);
+    TIniFile::Transakcja zapis(ini);
+    ZapiszStan(ini, 4);
+    zapis.Zatwierdz();
+    EXPECT_EQ(Zawartosc(sciezka), stan);
+    EXPECT_EQ(QFileInfo(sciezka).lastModified().toUTC(), dawno);
+    EXPECT_EQ(Wezel(sciezka), inode);
+    EXPECT_EQ(Pliki(katalog.path()), QStringList{"Cfg.ini"});
+}
+
+TEST(settings_transakcja, EndedWithoutZatwierdzWritesNothing) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    TIniFile ini(sciezka);
+    EXPECT_THROW(
+        {
+            TIniFile::Transakcja zapis(ini);
+            ini.WriteInteger(Cfg, QStringLiteral("X"), 1);
+            throw std::runtime_error("a failure between the writes");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(sciezka));
+    // The object goes on with single writes.
+    ini.WriteInteger(Cfg, QStringLiteral("Y"), 2);
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nY=2\r\n"));
+    // Zatwierdz ends the transaction: what follows is written at once.
+    {
+        TIniFile::Transakcja zapis(ini);
+        ini.WriteInteger(Cfg, QStringLiteral("X"), 1);
+        zapis.Zatwierdz();
+        ini.WriteInteger(Cfg, QStringLiteral("Y"), 3);
+        EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nY=3\r\nX=1\r\n"));
+    }
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nY=3\r\nX=1\r\n"));
+}
+
+// ---- refused and failed saves ----
+
+#ifndef Q_OS_WIN
+
+// A save that fails half-way through writing its temporary file (here: the file size limit,
+// as on a full disk) reports the refusal, keeps the old file and leaves no temporary file.
+TEST(settings_transakcja, FailedWriteKeepsTheOldFileAndLeavesNothing) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    const QByteArray stara("[Cfg]\r\nX=1\r\n");
+    Zapisz(sciezka, stara);
+    TIniFile ini(sciezka);
+    TIniFile::Transakcja zapis(ini);
+    ini.WriteInteger(Cfg, QStringLiteral("X"), 2);
+    ini.WriteString(Cfg, QStringLiteral("CzcionkaName"), QString(4000, u'a'));
+
+    rlimit stary{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &stary), 0);
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = stary;
+    maly.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
+    bool odmowa = false;
+    QString komunikat;
+    try {
+        zapis.Zatwierdz();
+    } catch (const EIniFileException& e) {
+        odmowa = true;
+        komunikat = e.Message();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &stary);
+    std::signal(SIGXFSZ, sygnal);
+
+    EXPECT_TRUE(odmowa);
+    EXPECT_EQ(komunikat, QStringLiteral("Unable to write to ") + sciezka);
+    EXPECT_EQ(Zawartosc(sciezka), stara);
+    EXPECT_EQ(Pliki(katalog.path()), QStringList{"Cfg.ini"});
+    EXPECT_EQ(ini.ReadString(Cfg, QStringLiteral("X"), {}), QStringLiteral("1"));
+}
+
+// A save that was killed leaves its temporary file; the next save removes every file of
+// that name pattern (under the lock none can be in use) and nothing else.
+TEST(settings_transakcja, StaleTemporaryFilesGoAtTheNextSave) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    Zapisz(sciezka, "[Cfg]\r\nX=1\r\n");
+    const QStringList stare = {"Cfg.ini.zapis-AbC123", "Cfg.ini.zapis-zzzzzz",
+                               "Cfg.ini.zapis-000000"};
+    const QStringList obce = {
+        "Cfg.ini.zapis-AbC1234", "Cfg.ini.zapis-AbC12", "Cfg.ini.zapis-AbC_12", "Cfg.ini.bak",
+        "Inny.ini.zapis-AbC123", "Cfg.ini.ABCDEF",      "cfg.ini.zapis-AbC123"};
+    for (const QString& p : stare + obce) Zapisz(katalog.filePath(p), "x");
+    TIniFile ini(sciezka);
+    TIniFile::Transakcja zapis(ini);
+    ini.WriteInteger(Cfg, QStringLiteral("X"), 1);  // unchanged: Cfg.ini itself stays
+    zapis.Zatwierdz();
+    QStringList zostaly = obce + QStringList{"Cfg.ini"};
+    QStringList sa = Pliki(katalog.path());
+    zostaly.sort();
+    sa.sort();
+    EXPECT_EQ(sa, zostaly);
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nX=1\r\n"));
+}
+
+// Saves killed at random moments (tests/tools/cfg_writer saving whole states back to back):
+// after every kill Cfg.ini holds one whole state, and the next normal save leaves Cfg.ini
+// alone in its folder.
+TEST(settings_transakcja, KilledSavesLeaveAWholeState) {
+    const QString narzedzie = QStringLiteral(ZM_TEST_TOOLS "/cfg_writer");
+    ASSERT_TRUE(QFile::exists(narzedzie)) << narzedzie.toStdString();
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    int zPozostalosciami = 0;
+    for (int runda = 0; runda < 40; ++runda) {
+        QProcess p;
+        p.start(narzedzie, {sciezka, QString::number(runda % 4), QStringLiteral("1000000"),
+                            QStringLiteral("shared")});
+        ASSERT_TRUE(p.waitForStarted());
+        // The writer needs some 20 ms to load and make its first save.
+        QThread::usleep(10000 + QRandomGenerator::global()->bounded(70000));
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished());
+        ASSERT_EQ(p.exitStatus(), QProcess::CrashExit) << "the writer ended by itself";
+
+        const QByteArray plik = Zawartosc(sciezka);
+        if (plik == "<none>") continue;  // killed before its first save
+        const TIniFile ini(sciezka);
+        QHash<qint32, int> wartosci;
+        for (const KluczUstawien& k : klucz::Wszystkie)
+            if (k.Kto == Wlasciciel::Linijka)
+                ++wartosci[ini.ReadInteger(Cfg, QLatin1String(k.Nazwa), -1)];
+        ASSERT_EQ(wartosci.size(), 1) << "a mix after a kill:\n" << plik.toStdString();
+        ASSERT_NE(wartosci.begin().key(), -1);
+        if (Pliki(katalog.path()).size() > 1) ++zPozostalosciami;
+    }
+    TIniFile ini(sciezka);
+    TIniFile::Transakcja zapis(ini);
+    ZapiszStan(ini, 7);
+    zapis.Zatwierdz();
+    EXPECT_EQ(Pliki(katalog.path()), QStringList{"Cfg.ini"});
+    RecordProperty("kills_that_left_a_temporary_file", zPozostalosciami);
+}
+
+// ---- odd files in Cfg.ini's place ----
+
+enum class Rodzaj {
+    Fifo,
+    LinkDoZer,
+    LinkDoLosowych,
+    Folder,
+    Gniazdo,
+    ZaDuzy,
+    NaGranicy,
+    PodGranica,
+    Link
+};
+
+struct Dziwny {
+    const char* Nazwa;
+    Rodzaj Co;
+    bool Czytany;  // reads the file's X=5; else the default
+    bool Zapis;    // a save goes through; else it is refused and changes nothing
+};
+
+void PrintTo(const Dziwny& d, std::ostream* os) {
+    *os << d.Nazwa;
+}
+
+class DziwnyPlik : public ::testing::TestWithParam<Dziwny> {};
+
+QByteArray PlikWielkosci(qint64 wielkosc) {
+    QByteArray b("[Cfg]\r\nX=5\r\n");
+    while (b.size() + 9 <= wielkosc) b += "a=123456\n";
+    b += QByteArray(wielkosc - b.size(), ';');
+    return b;
+}
+
+// Nothing here may block, grow without bound or be replaced by a plain file.
+TEST_P(DziwnyPlik, ReadAsMissingAndNotReplaced) {
+    const Dziwny& d = GetParam();
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    const QString cel = katalog.filePath(QStringLiteral("cel.ini"));
+    int gniazdo = -1;
+    switch (d.Co) {
+        case Rodzaj::Fifo:
+            ASSERT_EQ(::mkfifo(nazwa.constData(), 0600), 0);
+            break;
+        case Rodzaj::LinkDoZer:
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), sciezka));
+            break;
+        case Rodzaj::LinkDoLosowych:
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/urandom"), sciezka));
+            break;
+        case Rodzaj::Folder:
+            ASSERT_TRUE(QDir().mkdir(sciezka));
+            break;
+        case Rodzaj::Gniazdo: {
+            gniazdo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un adres{};
+            adres.sun_family = AF_UNIX;
+            ASSERT_LT(size_t(nazwa.size()), sizeof adres.sun_path);
+            std::copy(nazwa.begin(), nazwa.end(), adres.sun_path);
+            ASSERT_EQ(::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+            break;
+        }
+        case Rodzaj::ZaDuzy:
+            Zapisz(sciezka, PlikWielkosci(NajwiekszyCfgIni + 1));
+            break;
+        case Rodzaj::NaGranicy:
+            Zapisz(sciezka, PlikWielkosci(NajwiekszyCfgIni));
+            break;
+        case Rodzaj::PodGranica:
+            Zapisz(sciezka, PlikWielkosci(NajwiekszyCfgIni - 100));
+            break;
+        case Rodzaj::Link:
+            Zapisz(cel, "[Cfg]\r\nX=5\r\n");
+            ASSERT_TRUE(QFile::link(QStringLiteral("cel.ini"), sciezka));
+            break;
+    }
+    const QFileInfo przed(sciezka);
+    const QByteArray tresc = przed.isFile() ? Zawartosc(sciezka) : QByteArray();
+
+    // The read in a thread of its own, so a read that blocks fails the test instead of
+    // hanging it; opening the FIFO's other end then lets it go.
+    auto odczyt = std::async(std::launch::async, [&] {
+        return TIniFile(sciezka).ReadInteger(Cfg, QStringLiteral("X"), -1);
+    });
+    if (odczyt.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read blocks";
+        if (d.Co == Rodzaj::Fifo) ::close(::open(nazwa.constData(), O_WRONLY | O_NONBLOCK));
+    }
+    EXPECT_EQ(odczyt.get(), d.Czytany ? 5 : -1);
+
+    TIniFile ini(sciezka);
+    TIniFile::Transakcja zapis(ini);
+    ini.WriteInteger(Cfg, QStringLiteral("X"), 7);
+    ini.WriteInteger(Cfg, QStringLiteral("Y"), 8);
+    if (d.Zapis) {
+        zapis.Zatwierdz();
+        EXPECT_EQ(TIniFile(sciezka).ReadInteger(Cfg, QStringLiteral("X"), -1), 7);
+    } else {
+        try {
+            zapis.Zatwierdz();
+            ADD_FAILURE() << "the save was not refused";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + sciezka);
+        }
+    }
+    // Still the same kind of thing; a link still a link, written through.
+    const QFileInfo po(sciezka);
+    EXPECT_EQ(po.isSymbolicLink(), przed.isSymbolicLink());
+    EXPECT_EQ(po.isDir(), przed.isDir());
+    EXPECT_EQ(po.isFile(), przed.isFile());
+    if (!d.Zapis && po.isFile()) {
+        EXPECT_TRUE(Zawartosc(sciezka) == tresc);
+    }
+    if (d.Co == Rodzaj::Link) {
+        EXPECT_EQ(Zawartosc(cel), QByteArray("[Cfg]\r\nX=7\r\nY=8\r\n"));
+    }
+    if (gniazdo >= 0) ::close(gniazdo);
+}
+
+// clang-format off
+const Dziwny Dziwne[] = {
+    {"Fifo", Rodzaj::Fifo, false, false},
+    {"LinkToDevZero", Rodzaj::LinkDoZer, false, false},
+    {"LinkToDevUrandom", Rodzaj::LinkDoLosowych, false, false},
+    {"Folder", Rodzaj::Folder, false, false},
+    {"Socket", Rodzaj::Gniazdo, false, false},
+    {"OneByteOverTheCap", Rodzaj::ZaDuzy, false, false},
+    // Read, but the save would take it past the cap, where it would read as defaults.
+    {"ExactlyTheCap", Rodzaj::NaGranicy, true, false},
+    {"JustUnderTheCap", Rodzaj::PodGranica, true, true},
+    {"LinkToARegularFile", Rodzaj::Link, true, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(settings_transakcja, DziwnyPlik, ::testing::ValuesIn(Dziwne),
+                         [](const auto& info) { return std::string(info.param.Nazwa); });
+
+#endif
+
+// Permission refusals (skipped as root; CI runs them again as an unprivileged user).
+enum class Prawa { ReadOnlyFile, UnreadableFile, ReadOnlyFolder };
+
+class ZapisBezPrawa : public ::testing::TestWithParam<Prawa> {};
+
+TEST_P(ZapisBezPrawa, ChangesNothing) {
+    if (JestemRootem()) GTEST_SKIP() << "permissions do not bind root";
+    QTemporaryDir katalog;
+    const QString folder = katalog.filePath(QStringLiteral("linijka"));
+    const QString sciezka = folder + QStringLiteral("/Cfg.ini");
+    const QByteArray stara("[Cfg]\r\nX=1\r\n");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Zapisz(sciezka, stara);
+    Zapisz(folder + QStringLiteral("/Cfg.ini.zapis-AbC123"), "stale");
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    switch (GetParam()) {
+        case Prawa::ReadOnlyFile:
+            QFile::setPermissions(sciezka, QFileDevice::ReadOwner);
+            break;
+        case Prawa::UnreadableFile:
+            QFile::setPermissions(sciezka, QFileDevice::WriteOwner);
+            break;
+        case Prawa::ReadOnlyFolder:
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            break;
+    }
+    TIniFile ini(sciezka);
+    TIniFile::Transakcja zapis(ini);
+    ZapiszStan(ini, 9);
+    EXPECT_THROW(zapis.Zatwierdz(), EIniFileException);
+    QFile::setPermissions(folder, rw | QFileDevice::ExeOwner);
+    QFile::setPermissions(sciezka, rw);
+    EXPECT_EQ(Zawartosc(sciezka), stara);
+    // A refused save does not get as far as tidying up either.
+    EXPECT_EQ(Pliki(folder), (QStringList{"Cfg.ini", "Cfg.ini.zapis-AbC123"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(settings_transakcja, ZapisBezPrawa,
+                         ::testing::Values(Prawa::ReadOnlyFile, Prawa::UnreadableFile,
+                                           Prawa::ReadOnlyFolder),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Prawa::ReadOnlyFile:
+                                     return "ReadOnlyFile";
+                                 case Prawa::UnreadableFile:
+                                     return "UnreadableFile";
+                                 case Prawa::ReadOnlyFolder:
+                                     return "ReadOnlyFolder";
+                             }
+                             return "";
+                         });
+
+}  // namespace
