@@ -16,13 +16,15 @@ fail() {
 
 # tree DIR FILE=LINES...: a tree of the layer folders, each FILE holding LINES (\n-separated).
 tree() {
-    local dir=$1 spec
+    local dir=$1 spec file dirs=()
     shift
     rm -rf "$dir"
     for spec in "$@"; do
-        mkdir -p "$dir/$(dirname "${spec%%=*}")"
-        printf '%b\n' "${spec#*=}" >"$dir/${spec%%=*}"
+        file=$dir/${spec%%=*}
+        dirs+=("${file%/*}")
     done
+    mkdir -p "${dirs[@]}"
+    for spec in "$@"; do printf '%b\n' "${spec#*=}" >"$dir/${spec%%=*}"; done
 }
 
 # Every layer using every layer it may, in each way an include can be written.
@@ -42,6 +44,9 @@ clean=(
 )
 tree "$tmp/clean" "${clean[@]}"
 out=$("$check" "$tmp/clean" 2>&1) || fail "a tree in layer order fails the check: $out"
+# Found by the check itself above; asking Qt once is enough.
+ZM_QT_WIDGETS_DIR=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null)/QtWidgets
+[[ -d $ZM_QT_WIDGETS_DIR ]] && export ZM_QT_WIDGETS_DIR
 
 # FILE LINE: one include in one file of the clean tree, and the words the report must hold.
 cases=(
