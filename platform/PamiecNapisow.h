@@ -11,7 +11,8 @@
 //   numbers mean other glyphs: when the face (OpisTwarzy) differs from the one the texts
 //   were made with, they are all dropped.
 // - One thread. Each thread keeps its own texts, so painting in several threads needs no
-//   lock; the texts are plain data (no font engines), so none outlives the fonts.
+//   lock. The texts are plain data (glyph numbers and positions, no font engines), so
+//   keeping them past the application's fonts is harmless.
 // Per thread the texts of the last kNajwiecejCzcionek fonts are kept, the least recently
 // used going first, and at most kNajwiecejNapisow texts per font: numbers repeat, anything
 // else (any text can be drawn) would grow without end, so past that all are dropped.
