@@ -2,44 +2,12 @@
 
 #include <QGlyphRun>
 #include <QList>
-#include <QPaintDevice>
 #include <QPointF>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
-#include <vector>
-
-// A text as this font measures and shapes it. Glyphs are kept only where the text is one
-// run of the font's own face; anything else is drawn through drawText.
-struct QPainterCanvas::Napis {
-    int szerokosc = 0;
-    bool glify = false;
-    QList<quint32> indeksy;
-    QList<QPointF> pozycje;  // relative to the start of the baseline
-};
-
-namespace {
-
-// The keys are short numbers: FNV-1a is quicker on them than the general string hash.
-struct KrotkiHash {
-    size_t operator()(const QString& s) const noexcept {
-        size_t h = 14695981039346656037ull;
-        for (const QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
-        return h;
-    }
-};
-
-}  // namespace
-
-// The texts of one font on one kind of device. Only plain data: font engines stay with
-// the painters, so nothing here outlives the application's fonts.
-struct QPainterCanvas::Napisy {
-    QString klucz;
-    QString twarz;  // which face the glyph numbers belong to
-    std::unordered_map<QString, std::shared_ptr<const Napis>, KrotkiHash> mapa;
-};
+#include <utility>
 
 namespace {
 
@@ -50,21 +18,6 @@ QFontMetrics Przygotuj(QPainter& painter, const QFont& font) {
     painter.setBrush(Qt::NoBrush);
     painter.setFont(font);
     return painter.fontMetrics();
-}
-
-// Everything about the painter that decides how a text measures and shapes.
-QString KluczCzcionki(const QPainter& painter) {
-    const QFont& f = painter.font();
-    const QPaintDevice* d = painter.device();
-    return f.toString() + u'|' + f.families().join(u',') + u'|' + QString::number(f.kerning()) +
-           u'|' + QString::number(int(f.hintingPreference())) + u'|' +
-           QString::number(d ? d->logicalDpiX() : 0) + u'|' +
-           QString::number(d ? d->logicalDpiY() : 0);
-}
-
-QString OpisTwarzy(const QRawFont& f) {
-    return f.familyName() + u'|' + f.styleName() + u'|' + QString::number(f.pixelSize()) + u'|' +
-           QString::number(f.weight()) + u'|' + QString::number(int(f.style()));
 }
 
 // Text that shapes the same in a layout as in drawText: printable ASCII on one line.
@@ -81,32 +34,11 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, const QFont& font,
       metrics_(Przygotuj(painter, font)),
       ascent_(metrics_.ascent()),
       cellHeight_(metrics_.ascent() + metrics_.descent()),
-      onWindowColor_(std::move(onWindowColor)) {
-    // A few fonts' texts are kept per thread, the last used first.
-    thread_local std::vector<std::shared_ptr<Napisy>> czcionki;
-    const QString klucz = KluczCzcionki(painter_);
-    auto it = std::find_if(czcionki.begin(), czcionki.end(),
-                           [&](const auto& n) { return n->klucz == klucz; });
-    if (it == czcionki.end()) {
-        auto n = std::make_shared<Napisy>();
-        n->klucz = klucz;
-        czcionki.insert(czcionki.begin(), std::move(n));
-        if (czcionki.size() > 4) czcionki.pop_back();
-    } else {
-        std::rotate(czcionki.begin(), it, it + 1);
-    }
-    napisy_ = czcionki.front();
-
-    twarz_ = QRawFont::fromFont(painter_.font());
-    if (twarz_.isValid()) {
-        glify_.setRawFont(twarz_);
-        // A face that changed under the same request (fonts installed) renumbers glyphs.
-        const QString opis = OpisTwarzy(twarz_);
-        if (opis != napisy_->twarz) {
-            napisy_->mapa.clear();
-            napisy_->twarz = opis;
-        }
-    }
+      onWindowColor_(std::move(onWindowColor)),
+      twarz_(QRawFont::fromFont(painter_.font())),
+      pamiec_(PamiecNapisow::KluczCzcionki(painter_),
+              twarz_.isValid() ? PamiecNapisow::OpisTwarzy(twarz_) : QString()) {
+    if (twarz_.isValid()) glify_.setRawFont(twarz_);
     // Glyphs drawn by hand skip what drawText adds to them: decorations and the layout of
     // right-to-left text. Automatic direction is left to right for the plain text kept.
     const QFont& f = painter_.font();
@@ -244,49 +176,36 @@ void QPainterCanvas::LineTo(int x, int y) {
 // The text's width and, where it can be drawn from them, its glyphs; worked out once per
 // font, as a ruler paints the same numbers again and again.
 const QPainterCanvas::Napis& QPainterCanvas::Zmierz(const QString& text) {
-    // A number is measured to place it and again to fill its cell.
-    if (lastNapis_ && text == lastText_) return *lastNapis_;
-    std::shared_ptr<const Napis>& wpis = napisy_->mapa[text];
-    if (!wpis) {
-        auto n = std::make_shared<Napis>();
-        n->szerokosc = metrics_.horizontalAdvance(text);
-        if (twarz_.isValid() && ZwyklyTekst(text)) {
-            QTextLayout uklad(text, painter_.font(), painter_.device());
-            QTextOption opcje(Qt::AlignLeft | Qt::AlignAbsolute);
-            opcje.setWrapMode(QTextOption::NoWrap);
-            opcje.setTextDirection(Qt::LeftToRight);
-            uklad.setTextOption(opcje);
-            uklad.beginLayout();
-            QTextLine linia = uklad.createLine();
-            if (linia.isValid()) {
-                linia.setLineWidth(0);
-                linia.setPosition(QPointF(0, 0));
-            }
-            uklad.endLayout();
-            const QList<QGlyphRun> przebiegi = uklad.glyphRuns();
-            if (linia.isValid() && uklad.lineCount() == 1 && przebiegi.size() <= 1 &&
-                (przebiegi.isEmpty() || przebiegi.first().rawFont() == twarz_)) {
-                n->glify = true;
-                if (!przebiegi.isEmpty()) {
-                    n->indeksy = przebiegi.first().glyphIndexes();
-                    n->pozycje = przebiegi.first().positions();
-                    for (QPointF& p : n->pozycje) p.ry() -= linia.ascent();
-                }
-            }
-        }
-        // Numbers repeat; anything else is not kept without end.
-        if (napisy_->mapa.size() > 4096) {
-            napisy_->mapa.clear();
-            napisy_->mapa.emplace(text, n);
-            lastText_ = text;
-            lastNapis_ = std::move(n);
-            return *lastNapis_;
-        }
-        wpis = std::move(n);
+    return pamiec_.Znajdz(text, [&] { return Uloz(text); });
+}
+
+QPainterCanvas::Napis QPainterCanvas::Uloz(const QString& text) const {
+    Napis n;
+    n.szerokosc = metrics_.horizontalAdvance(text);
+    if (!twarz_.isValid() || !ZwyklyTekst(text)) return n;
+    QTextLayout uklad(text, painter_.font(), painter_.device());
+    QTextOption opcje(Qt::AlignLeft | Qt::AlignAbsolute);
+    opcje.setWrapMode(QTextOption::NoWrap);
+    opcje.setTextDirection(Qt::LeftToRight);
+    uklad.setTextOption(opcje);
+    uklad.beginLayout();
+    QTextLine linia = uklad.createLine();
+    if (linia.isValid()) {
+        linia.setLineWidth(0);
+        linia.setPosition(QPointF(0, 0));
     }
-    lastText_ = text;
-    lastNapis_ = wpis;
-    return *lastNapis_;
+    uklad.endLayout();
+    const QList<QGlyphRun> przebiegi = uklad.glyphRuns();
+    if (linia.isValid() && uklad.lineCount() == 1 && przebiegi.size() <= 1 &&
+        (przebiegi.isEmpty() || przebiegi.first().rawFont() == twarz_)) {
+        n.glify = true;
+        if (!przebiegi.isEmpty()) {
+            n.indeksy = przebiegi.first().glyphIndexes();
+            n.pozycje = przebiegi.first().positions();
+            for (QPointF& p : n.pozycje) p.ry() -= linia.ascent();
+        }
+    }
+    return n;
 }
 
 void QPainterCanvas::PiorePainera(const QColor& color) {

@@ -5,7 +5,7 @@
 //
 // A ruler is thousands of one-pixel ticks, so lines are held back and drawn together, the
 // touching ones merged, when anything else is drawn, the pen colour changes or the canvas
-// goes. Shaped numbers are kept between paints, so each is laid out once.
+// goes. Shaped numbers are kept between paints (PamiecNapisow), so each is laid out once.
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -17,9 +17,8 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <functional>
-#include <memory>
-#include <utility>
 
+#include "platform/PamiecNapisow.h"
 #include "platform/RulerCanvas.h"
 
 class QPainterCanvas final : public RulerCanvas {
@@ -51,12 +50,12 @@ public:
     void Flush();
 
 private:
-    struct Napis;
-    struct Napisy;
+    using Napis = PamiecNapisow::Napis;
 
     void Piksele(qint64 x, qint64 y, qint64 w, qint64 h, const QColor& color);
     void Kreska(qint64 x, qint64 y, qint64 w, qint64 h);
     const Napis& Zmierz(const QString& text);
+    Napis Uloz(const QString& text) const;
     void PiorePainera(const QColor& color);
 
     QPainter& painter_;
@@ -77,13 +76,11 @@ private:
     // What the painter's pen is, so the text colour is set only when it changes.
     QColor piorePainera_;
     bool piorePaineraZnane_ = false;
-    // Measured and shaped text in this painter's font, kept for the canvases to come.
-    std::shared_ptr<Napisy> napisy_;
     // The font's own face, whose glyphs draw the plain text kept; unless glifyWolno_, all
     // text goes through drawText.
     QRawFont twarz_;
     QGlyphRun glify_;
     bool glifyWolno_ = false;
-    QString lastText_;
-    std::shared_ptr<const Napis> lastNapis_;
+    // Measured and shaped text in this painter's font, kept for the canvases to come.
+    PamiecNapisow pamiec_;
 };

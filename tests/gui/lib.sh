@@ -422,14 +422,17 @@ zm_cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
 # zm_menu KEY...: right click on the ruler WIN (default ZM_WIN, or MENU_WIN), then the
 # accelerator keys; waits until the menu has closed.
 zm_menu() {
-    local x y w h
+    local x y w h try
     read -r x y w h < <(zm_geometry "${MENU_WIN:-$ZM_WIN}")
-    # A person's pause after the last command: a right press within a few milliseconds of a
-    # menu command that moved the ruler sometimes opens no menu under openbox; a person never
-    # clicks that fast.
-    sleep 0.3
-    # Inside the ruler, clear of the grip, wherever it lies on the screen.
-    zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
+    # Inside the ruler, clear of the grip, wherever it lies on the screen. A right press right
+    # after a menu command had moved the ruler was once seen to open no menu under openbox
+    # (not seen again in hundreds of presses, right after moves or not): so a press that has
+    # opened no menu in 3 s is made again, rather than every press waiting a while first.
+    for try in 1 2 3; do
+        zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
+        zm_wait_until 3 eval '(( $(zm_menu_count) == 1 ))' && break
+        zm_note "right click $try on the ruler at $x $y $w $h opened no menu"
+    done
     zm_wait_menus 1
     zm_key "$@"
     zm_wait_menus 0

@@ -17,9 +17,14 @@ start_ruler() {
 
 stop_ruler() { zm_stop_pid "$ZM_PID" 3; }
 
-# settle: gives the window manager time to act on what the pointer did (a move it should
-# not make shows up within this time).
-settle() { sleep 0.4; }
+# expect_geometry WHAT "X Y W H": waits for the ruler to have that geometry; fails naming WHAT.
+# An action that must change nothing is checked by the one after it, which must change the
+# ruler: whatever the first did has happened by the time the second shows, so the ruler's
+# geometry then tells both (no waiting a while for a change that should not come).
+expect_geometry() {
+    zm_wait_until 3 eval "[[ \$(zm_geometry) == '$2' ]]" ||
+        zm_fail "$1: window geometry is '$(zm_geometry)', expected '$2' (waited 3 s)"
+}
 
 # --- A drag moves by the drag distance, at every start ------------------------------------
 # Start point inside the ruler (away from the grip) and the drag vector, one start each.
@@ -56,15 +61,14 @@ zm_note "drags moved the ruler exactly over $n starts"
 start_ruler "$FIXTURES/zablokowana.ini"
 zm_expect_eq "locked ruler at its stored place" "$X $Y $W $H" "100 150 250 40"
 zm_drag $((X + 60)) $((Y + 20)) $((X + 160)) $((Y + 70))
-settle
-zm_expect_eq "locked ruler after a drag" "$(zm_geometry)" "100 150 250 40"
+# The grip resizes it about its top-left corner, which the drag left in place.
 zm_drag $((X + W - 5)) $((Y + H - 5)) $((X + W + 95)) $((Y + H + 25))
-zm_wait_geometry "100 150 350 70" "$ZM_WIN" 3
+expect_geometry "locked ruler after a drag, then a resize" "100 150 350 70"
 zm_double_click $((X + 60)) $((Y + 20))
 zm_wait_geometry "100 150 70 350" "$ZM_WIN" 3
 zm_drag $((X + 20)) $((Y + 100)) $((X + 120)) $((Y + 150))
-settle
-zm_expect_eq "locked vertical ruler after a drag" "$(zm_geometry)" "100 150 70 350"
+zm_drag $((X + 70 - 5)) $((Y + 350 - 5)) $((X + 70 + 5)) $((Y + 350 + 5))
+expect_geometry "locked vertical ruler after a drag, then a resize" "100 150 80 360"
 stop_ruler
 
 # --- The grip: resize from the corner, never below the minimum ------------------------------
@@ -118,11 +122,12 @@ stop_ruler
 # --- Double click on the grip: no turn, no move ----------------------------------------------
 start_ruler
 zm_double_click $((X + W - 3)) $((Y + H - 3))
-settle
-zm_expect_eq "after a double click on the grip" "$(zm_geometry)" "$X $Y 250 40"
-zm_double_click $((X + W - 10)) $((Y + H - 10))
-settle
-zm_expect_eq "after a double click on the grip's corner pixel" "$(zm_geometry)" "$X $Y 250 40"
+# Then the grip, 10 pixels out: the ruler grows from its size and place, neither changed.
+zm_drag $((X + W - 5)) $((Y + H - 5)) $((X + W + 5)) $((Y + H + 5))
+expect_geometry "after a double click on the grip, then a resize" "$X $Y 260 50"
+zm_double_click $((X + 260 - 10)) $((Y + 50 - 10))
+zm_drag $((X + 260 - 5)) $((Y + 50 - 5)) $((X + W - 5)) $((Y + H - 5))
+expect_geometry "after a double click on the grip's corner pixel, then a resize" "$X $Y 250 40"
 # The ruler still answers: a double click beside the grip turns it.
 zm_double_click $((X + W - 11)) $((Y + H - 3))
 zm_wait_geometry "$X $Y 40 250" "$ZM_WIN" 3
@@ -130,22 +135,27 @@ stop_ruler
 
 # --- Right and middle drags never move ----------------------------------------------------------
 start_ruler
+# left_drag_by DX DY WHAT: after WHAT, a left drag must move the ruler by DX,DY from X,Y, and
+# no more; X and Y follow it.
+left_drag_by() {
+    zm_drag $((X + 60)) $((Y + 20)) $((X + 60 + $1)) $((Y + 20 + $2))
+    X=$((X + $1)) Y=$((Y + $2))
+    expect_geometry "$3, then a left drag by $1,$2" "$X $Y 250 40"
+}
 # Up and to the left, away from the context menu that the right press opens at the pointer.
 zm_drag $((X + 150)) $((Y + 30)) $((X + 50)) $((Y - 40)) 3
-settle
-zm_expect_eq "after a right drag" "$(zm_geometry)" "$X $Y 250 40"
+zm_wait_menus 1
 zm_key Escape
+zm_wait_menus 0
+left_drag_by 10 10 "after a right drag"
 zm_drag $((X + 150)) $((Y + 30)) $((X + 250)) $((Y + 90)) 2
-settle
-zm_expect_eq "after a middle drag" "$(zm_geometry)" "$X $Y 250 40"
+left_drag_by -10 10 "after a middle drag"
 # A right press and release alone: the menu opens, nothing moves.
 zm_click $((X + 60)) $((Y + 20)) 3
-settle
-zm_expect_eq "after a right click" "$(zm_geometry)" "$X $Y 250 40"
+zm_wait_menus 1
 zm_key Escape
-# And the left drag still works afterwards.
-zm_drag $((X + 60)) $((Y + 20)) $((X + 100)) $((Y + 50))
-zm_wait_geometry "$((X + 40)) $((Y + 30)) 250 40" "$ZM_WIN" 3
+zm_wait_menus 0
+left_drag_by 40 30 "after a right click"
 stop_ruler
 
 zm_note "passed"
