@@ -94,7 +94,12 @@ second_win=$(zm_find_window "$second_pid" Glowna)
 [[ -n $second_win ]] || zm_fail "no window of the second ruler (pid $second_pid)"
 # It starts from the stored state: docked at the bottom with the ticks on the second edge.
 zm_wait_geometry "0 728 1024 40" "$second_win"
-# Independent: moving one leaves the other; ending the first leaves the second running.
+# Independent: moving one leaves the other; ending the first leaves the second running. The
+# two lie exactly on each other: the second is brought to the front, as a click on it would,
+# so the right click below is its own.
+timeout 3 xdotool windowactivate --sync "$second_win" >/dev/null 2>&1 ||
+    zm_fail "cannot bring the second ruler to the front"
+zm_check_above "$second_win" "$first_win" "the second ruler in front"
 MENU_WIN=$second_win zm_menu w g
 zm_wait_geometry "0 0 1024 40" "$second_win"
 zm_expect_eq "first ruler after the second moved" "$(zm_geometry "$first_win")" "0 728 1024 40"
