@@ -1,30 +1,16 @@
 #include "dialogs/Konfiguracyjny.h"
 
-#include <qdrawutil.h>
-
-#include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFontDialog>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QSettings>
 #include <QToolButton>
-#include <algorithm>
 
 #include "platform/Powloka.h"
 #include "platform/TekstLiczba.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/FiltrCyfr.h"
 #include "platform/widgets/OknoDialogu.h"
-#include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "settings/IniFile.h"
@@ -48,18 +34,10 @@ constexpr int kLimitZnakow = 3;
 // The old font record held at most 31 characters of a face name.
 constexpr int kDlugoscNazwyCzcionki = 31;
 
-// The fields that divide the ruler's length: a spacing of 0 must never reach the drawing.
-// Named as the dialog labels them.
-QString NazwaOdstepu(const char* klucz) {
-    const QString k = QString::fromLatin1(klucz);
-    if (k == Nazwa(klucz::Odleglosc1))
-        return QStringLiteral("Odległość między działkami (Pierwsza)");
-    if (k == Nazwa(klucz::Odleglosc2)) return QStringLiteral("Odległość między działkami (Druga)");
-    return QStringLiteral("Odległość między liczbami");
-}
-
-QString KomunikatZera(const char* klucz) {
-    return QStringLiteral("%1 nie może być równa 0").arg(NazwaOdstepu(klucz));
+// A spacing of 0 would divide the ruler's length: refused, naming the field as the dialog
+// labels it.
+QString KomunikatZera(const char* podpis) {
+    return QStringLiteral("%1 nie może być równa 0").arg(QString::fromUtf8(podpis));
 }
 
 QString PrzytnijNazwe(const QString& face) {
@@ -68,51 +46,39 @@ QString PrzytnijNazwe(const QString& face) {
 
 }  // namespace
 
-// --- colour panel ---------------------------------------------------------------------------
-
-TPanelKoloru::TPanelKoloru(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignCenter);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void TPanelKoloru::setKolor(int color) {
-    if (FKolor == color) return;
-    FKolor = color;
-    update();
-}
-
-void TPanelKoloru::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, KolorRGB(FKolor));
-    // Raised outer bevel, lowered inner bevel, each one pixel wide.
-    qDrawShadePanel(&p, r, palette(), false, 1);
-    qDrawShadePanel(&p, r.adjusted(1, 1, -1, -1), palette(), true, 1);
-    p.setPen(KolorRGB(clWindowText));
-    p.setFont(font());
-    p.drawText(r, Qt::AlignCenter, text());
-}
-
-void TPanelKoloru::mousePressEvent(QMouseEvent* event) {
-    FWcisniety = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void TPanelKoloru::mouseReleaseEvent(QMouseEvent* event) {
-    // A click is a press and a release over the panel, as with a button.
-    const bool klik = FWcisniety && event->button() == Qt::LeftButton &&
-                      rect().contains(event->position().toPoint());
-    FWcisniety = false;
-    event->accept();
-    if (klik) emit Klik();
-}
-
 // --- the dialog -----------------------------------------------------------------------------
 
-// The five numbers as Zastosuj gives them to the ruler.
-struct TKonfig::Wartosci {
-    int Odleglosc1, Odleglosc2, Dlugosc1, Dlugosc2, OdlegloscLiczb;
+// The dialog's values, in the order they are read, applied and saved (a refused write
+// stops at its key): each number field or colour panel, named as its Cfg.ini key, with the
+// key (and its default), the ruler's field it feeds, and for a spacing, which must not be
+// 0, the field's name as the dialog labels it. The number font's face and height follow
+// the table.
+struct TKonfig::Pole {
+    const KluczUstawien* Klucz;
+    QLineEdit* TKonfig::*Edycja;    // a number field...
+    TPanelKoloru* TKonfig::*Panel;  // ...or a colour panel
+    void (TKonfig::*Klik)();        // the panel's click handler
+    int WygladLinijki::*Wartosc;    // the ruler's field
+    const char* Odstep;             // a spacing: its label; else nullptr
 };
+
+// clang-format off
+const TKonfig::Pole TKonfig::kPola[] = {
+    {&klucz::Odleglosc1,     &TKonfig::Odleglosc1,     nullptr, nullptr, &WygladLinijki::FOdleglosc1,
+     "Odległość między działkami (Pierwsza)"},
+    {&klucz::Odleglosc2,     &TKonfig::Odleglosc2,     nullptr, nullptr, &WygladLinijki::FOdleglosc2,
+     "Odległość między działkami (Druga)"},
+    {&klucz::Dlugosc1,       &TKonfig::Dlugosc1,       nullptr, nullptr, &WygladLinijki::FDlugosc1, nullptr},
+    {&klucz::Dlugosc2,       &TKonfig::Dlugosc2,       nullptr, nullptr, &WygladLinijki::FDlugosc2, nullptr},
+    {&klucz::OdlegloscLiczb, &TKonfig::OdlegloscLiczb, nullptr, nullptr, &WygladLinijki::FOdlegloscLiczb,
+     "Odległość między liczbami"},
+    {&klucz::Kolor1,     nullptr, &TKonfig::Kolor1,     &TKonfig::Kolor1Click,     &WygladLinijki::FKolor1, nullptr},
+    {&klucz::Kolor2,     nullptr, &TKonfig::Kolor2,     &TKonfig::Kolor2Click,     &WygladLinijki::FKolor2, nullptr},
+    {&klucz::KolorLiczb, nullptr, &TKonfig::KolorLiczb, &TKonfig::KolorLiczbClick, &WygladLinijki::FKolorLiczb, nullptr},
+    {&klucz::KolorTla,   nullptr, &TKonfig::KolorTla,   &TKonfig::KolorTlaClick,   &WygladLinijki::FKolorTla, nullptr},
+    {&klucz::KolorRamki, nullptr, &TKonfig::KolorRamki, &TKonfig::KolorRamkiClick, &WygladLinijki::FKolorRamki, nullptr},
+};
+// clang-format on
 
 TKonfig::TKonfig(QString settingsPath, QWidget* parent)
     : QDialog(parent),
@@ -132,16 +98,6 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
     GPodzialki = ui->GPodzialki;
     GLiczby = ui->GLiczby;
     GTlo = ui->GTlo;
-    Odleglosc1 = ui->Odleglosc1;
-    Odleglosc2 = ui->Odleglosc2;
-    Dlugosc1 = ui->Dlugosc1;
-    Dlugosc2 = ui->Dlugosc2;
-    OdlegloscLiczb = ui->OdlegloscLiczb;
-    Kolor1 = ui->Kolor1;
-    Kolor2 = ui->Kolor2;
-    KolorLiczb = ui->KolorLiczb;
-    KolorTla = ui->KolorTla;
-    KolorRamki = ui->KolorRamki;
     Czcionka = ui->Czcionka;
     OzdobnyPanel = ui->OzdobnyPanel;
     OK = ui->OK;
@@ -155,19 +111,25 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
                       ui->LOdleglosc2, ui->LCzcionka1, ui->LKolor2, ui->LKolorTla})
         l->adjustSize();
 
-    for (QLineEdit* e : {Odleglosc1, Odleglosc2, Dlugosc1, Dlugosc2, OdlegloscLiczb})
-        new FiltrCyfr(e, kLimitZnakow);
-    FOstatniaEdycja = Odleglosc1;
-
     const auto polacz = [this](auto* sender, auto signal, void (TKonfig::*handler)()) {
         connect(sender, signal, this,
                 [this, handler] { Bezpiecznie([&] { (this->*handler)(); }); });
     };
-    polacz(Kolor1, &TPanelKoloru::Klik, &TKonfig::Kolor1Click);
-    polacz(Kolor2, &TPanelKoloru::Klik, &TKonfig::Kolor2Click);
-    polacz(KolorLiczb, &TPanelKoloru::Klik, &TKonfig::KolorLiczbClick);
-    polacz(KolorTla, &TPanelKoloru::Klik, &TKonfig::KolorTlaClick);
-    polacz(KolorRamki, &TPanelKoloru::Klik, &TKonfig::KolorRamkiClick);
+    // The fields and panels carry their keys' names.
+    for (const Pole& p : kPola) {
+        const QString name = QString::fromLatin1(p.Klucz->Nazwa);
+        if (p.Edycja) {
+            QLineEdit* edit = findChild<QLineEdit*>(name);
+            this->*p.Edycja = edit;
+            new FiltrCyfr(edit, kLimitZnakow);
+        } else {
+            TPanelKoloru* panel = findChild<TPanelKoloru*>(name);
+            this->*p.Panel = panel;
+            polacz(panel, &TPanelKoloru::Klik, p.Klik);
+        }
+    }
+    FOstatniaEdycja = Odleglosc1;
+
     polacz(Czcionka, &QToolButton::clicked, &TKonfig::CzcionkaClick);
     polacz(OK, &QToolButton::clicked, &TKonfig::OKClick);
     polacz(Anuluj, &QToolButton::clicked, &TKonfig::AnulujClick);
@@ -207,71 +169,47 @@ QColorDialog* TKonfig::DialogKolor() {
 
 void TKonfig::Wczytaj() {
     const TIniFile ini(FSciezka);
-    const auto tekst = [&](const KluczUstawien& k) {
-        return ini.ReadString(kSekcja, Nazwa(k), Domyslny(k));
-    };
-    const auto liczba = [&](const KluczUstawien& k) {
-        return ini.ReadInteger(kSekcja, Nazwa(k), k.Liczba);
-    };
-    Odleglosc1->setText(tekst(klucz::Odleglosc1));
-    Odleglosc2->setText(tekst(klucz::Odleglosc2));
-    Dlugosc1->setText(tekst(klucz::Dlugosc1));
-    Dlugosc2->setText(tekst(klucz::Dlugosc2));
-    OdlegloscLiczb->setText(tekst(klucz::OdlegloscLiczb));
-    Kolor1->setKolor(liczba(klucz::Kolor1));
-    Kolor2->setKolor(liczba(klucz::Kolor2));
-    KolorLiczb->setKolor(liczba(klucz::KolorLiczb));
-    KolorTla->setKolor(liczba(klucz::KolorTla));
-    KolorRamki->setKolor(liczba(klucz::KolorRamki));
+    for (const Pole& p : kPola) {
+        if (p.Edycja)
+            (this->*p.Edycja)->setText(ini.ReadString(kSekcja, Nazwa(*p.Klucz), Domyslny(*p.Klucz)));
+        else
+            (this->*p.Panel)->setKolor(ini.ReadInteger(kSekcja, Nazwa(*p.Klucz), p.Klucz->Liczba));
+    }
     // An empty face name leaves the face as it was.
-    const QString face = tekst(klucz::CzcionkaName);
+    const QString face =
+        ini.ReadString(kSekcja, Nazwa(klucz::CzcionkaName), Domyslny(klucz::CzcionkaName));
     if (!face.isEmpty()) FCzcionkaName = PrzytnijNazwe(face);
-    FCzcionkaHeight = liczba(klucz::CzcionkaHeight);
+    FCzcionkaHeight =
+        ini.ReadInteger(kSekcja, Nazwa(klucz::CzcionkaHeight), klucz::CzcionkaHeight.Liczba);
 }
 
-TKonfig::Wartosci TKonfig::Sprawdz() const {
-    Wartosci w{};
-    w.Odleglosc1 = StrToInt(Odleglosc1->text());
-    w.Odleglosc2 = StrToInt(Odleglosc2->text());
-    w.Dlugosc1 = StrToInt(Dlugosc1->text());
-    w.Dlugosc2 = StrToInt(Dlugosc2->text());
-    w.OdlegloscLiczb = StrToInt(OdlegloscLiczb->text());
-    if (w.Odleglosc1 == 0) throw EBlednaWartosc(KomunikatZera(klucz::Odleglosc1.Nazwa));
-    if (w.Odleglosc2 == 0) throw EBlednaWartosc(KomunikatZera(klucz::Odleglosc2.Nazwa));
-    if (w.OdlegloscLiczb == 0) throw EBlednaWartosc(KomunikatZera(klucz::OdlegloscLiczb.Nazwa));
+WygladLinijki TKonfig::Sprawdz() const {
+    WygladLinijki w;
+    // The numbers in the table's order: the first that fails is the one reported.
+    for (const Pole& p : kPola)
+        if (p.Edycja) w.*p.Wartosc = StrToInt((this->*p.Edycja)->text());
+    for (const Pole& p : kPola) {
+        if (p.Edycja && p.Odstep && w.*p.Wartosc == 0)
+            throw EBlednaWartosc(KomunikatZera(p.Odstep));
+        if (p.Panel) w.*p.Wartosc = (this->*p.Panel)->kolor();
+    }
     return w;
 }
 
 void TKonfig::Zastosuj() {
     // Everything is converted and checked first: a bad field leaves the ruler as it was.
-    const Wartosci w = Sprawdz();
-    Glowna->FOdleglosc1 = w.Odleglosc1;
-    Glowna->FOdleglosc2 = w.Odleglosc2;
-    Glowna->FDlugosc1 = w.Dlugosc1;
-    Glowna->FDlugosc2 = w.Dlugosc2;
-    Glowna->FOdlegloscLiczb = w.OdlegloscLiczb;
-    Glowna->FKolor1 = Kolor1->kolor();
-    Glowna->FKolor2 = Kolor2->kolor();
-    Glowna->FKolorLiczb = KolorLiczb->kolor();
-    Glowna->FKolorTla = KolorTla->kolor();
-    Glowna->FKolorRamki = KolorRamki->kolor();
-    Glowna->SetCanvasFontName(FCzcionkaName);
-    Glowna->SetCanvasFontHeight(FCzcionkaHeight);
+    Glowna->UstawWyglad(Sprawdz(), FCzcionkaName, FCzcionkaHeight);
 }
 
 void TKonfig::Zapisz() {
     TIniFile ini(FSciezka);
     TIniFile::Transakcja zapis(ini);  // the twelve keys reach the file together, or none
-    ini.WriteString(kSekcja, Nazwa(klucz::Odleglosc1), Odleglosc1->text());
-    ini.WriteString(kSekcja, Nazwa(klucz::Odleglosc2), Odleglosc2->text());
-    ini.WriteString(kSekcja, Nazwa(klucz::Dlugosc1), Dlugosc1->text());
-    ini.WriteString(kSekcja, Nazwa(klucz::Dlugosc2), Dlugosc2->text());
-    ini.WriteString(kSekcja, Nazwa(klucz::OdlegloscLiczb), OdlegloscLiczb->text());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::Kolor1), Kolor1->kolor());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::Kolor2), Kolor2->kolor());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::KolorLiczb), KolorLiczb->kolor());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::KolorTla), KolorTla->kolor());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::KolorRamki), KolorRamki->kolor());
+    for (const Pole& p : kPola) {
+        if (p.Edycja)
+            ini.WriteString(kSekcja, Nazwa(*p.Klucz), (this->*p.Edycja)->text());  // as typed
+        else
+            ini.WriteInteger(kSekcja, Nazwa(*p.Klucz), (this->*p.Panel)->kolor());
+    }
     ini.WriteString(kSekcja, Nazwa(klucz::CzcionkaName), FCzcionkaName);
     ini.WriteInteger(kSekcja, Nazwa(klucz::CzcionkaHeight), FCzcionkaHeight);
     zapis.Zatwierdz();
@@ -282,29 +220,19 @@ void TKonfig::FormCreate() {
     // A field of Cfg.ini that cannot be used (edited by hand) must not leave the ruler
     // half-drawn: that field alone takes its default, and the user hears of it once.
     // The file stays as it is until the user confirms the dialog.
-    struct Pole {
-        QLineEdit* Edycja;
-        const KluczUstawien& Klucz;
-        bool Odstep;
-    };
-    const Pole pola[] = {
-        {Odleglosc1, klucz::Odleglosc1, true},
-        {Odleglosc2, klucz::Odleglosc2, true},
-        {Dlugosc1, klucz::Dlugosc1, false},
-        {Dlugosc2, klucz::Dlugosc2, false},
-        {OdlegloscLiczb, klucz::OdlegloscLiczb, true},
-    };
     QStringList bledy;
-    for (const Pole& p : pola) {
+    for (const Pole& p : kPola) {
+        if (!p.Edycja) continue;
+        QLineEdit* edit = this->*p.Edycja;
         QString blad;
         try {
-            if (StrToInt(p.Edycja->text()) == 0 && p.Odstep) blad = KomunikatZera(p.Klucz.Nazwa);
+            if (StrToInt(edit->text()) == 0 && p.Odstep) blad = KomunikatZera(p.Odstep);
         } catch (const EConvertError& e) {
             blad = e.Message();
         }
         if (blad.isEmpty()) continue;
         bledy.append(TekstKomunikatu(blad));
-        p.Edycja->setText(Domyslny(p.Klucz));
+        edit->setText(Domyslny(*p.Klucz));
     }
     Zastosuj();
     if (!bledy.isEmpty()) ZglosBlad(bledy.join(u'\n'));
@@ -369,16 +297,12 @@ void TKonfig::AnulujClick() {
 }
 
 void TKonfig::UstawDomyslne() {
-    Odleglosc1->setText(Domyslny(klucz::Odleglosc1));
-    Odleglosc2->setText(Domyslny(klucz::Odleglosc2));
-    Dlugosc1->setText(Domyslny(klucz::Dlugosc1));
-    Dlugosc2->setText(Domyslny(klucz::Dlugosc2));
-    OdlegloscLiczb->setText(Domyslny(klucz::OdlegloscLiczb));
-    Kolor1->setKolor(klucz::Kolor1.Liczba);
-    Kolor2->setKolor(klucz::Kolor2.Liczba);
-    KolorLiczb->setKolor(klucz::KolorLiczb.Liczba);
-    KolorTla->setKolor(klucz::KolorTla.Liczba);
-    KolorRamki->setKolor(klucz::KolorRamki.Liczba);
+    for (const Pole& p : kPola) {
+        if (p.Edycja)
+            (this->*p.Edycja)->setText(Domyslny(*p.Klucz));
+        else
+            (this->*p.Panel)->setKolor(p.Klucz->Liczba);
+    }
     FCzcionkaName = Domyslny(klucz::CzcionkaName);
     FCzcionkaHeight = klucz::CzcionkaHeight.Liczba;
 }
@@ -421,13 +345,4 @@ void TKonfig::showEvent(QShowEvent* event) {
 void TKonfig::hideEvent(QHideEvent* event) {
     if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) FOstatniaEdycja = edit;
     QDialog::hideEvent(event);
-}
-
-// --- Qt's own settings --------------------------------------------------------------------
-
-void WylaczUstawieniaQt() {
-    // The colour dialog reads and writes its custom colours through the default user
-    // settings ("QtProject"); a path that cannot hold a file keeps it to this run.
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }

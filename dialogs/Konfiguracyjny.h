@@ -6,13 +6,14 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
-#include <QLabel>
 #include <QString>
 #include <functional>
 #include <optional>
 
+#include "controls/PanelKoloru.h"
 #include "platform/TColor.h"
 #include "platform/Wyjatek.h"
+#include "ruler/core/StanLinijki.h"
 
 class QColorDialog;
 class QFrame;
@@ -28,30 +29,6 @@ class TKonfig;
 class EBlednaWartosc : public Exception {
 public:
     using Exception::Exception;
-};
-
-// A colour panel: raised outer bevel, lowered inner bevel, its own colour as the value and
-// a centred caption in the window-text colour. A left click on it is its Klik.
-class TPanelKoloru : public QLabel {
-    Q_OBJECT
-    Q_PROPERTY(int kolor READ kolor WRITE setKolor)
-
-public:
-    explicit TPanelKoloru(QWidget* parent = nullptr);
-    TColor kolor() const { return FKolor; }
-    void setKolor(int color);
-
-signals:
-    void Klik();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TColor FKolor = clBlack;
-    bool FWcisniety = false;
 };
 
 class TKonfig : public QDialog {
@@ -122,8 +99,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct Wartosci;
-    Wartosci Sprawdz() const;  // converts and checks every field; throws on the first bad one
+    struct Pole;
+    static const Pole kPola[];
+    WygladLinijki Sprawdz() const;  // converts and checks every field; throws on the first bad one
     void KolorClick(TPanelKoloru* panel);
     void UstawDomyslne();
 
@@ -136,7 +114,3 @@ private:
 };
 
 extern TKonfig* Konfig;
-
-// Qt's own dialogs keep state (the colour dialog's custom colours) in a configuration file
-// of Qt's; the program's only file is Cfg.ini. Call once at start, before any dialog.
-void WylaczUstawieniaQt();

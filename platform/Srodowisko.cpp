@@ -5,6 +5,7 @@
 #include <QList>
 #include <QProcessEnvironment>
 #include <QScreen>
+#include <QSettings>
 
 #include <algorithm>
 #include <optional>
@@ -84,4 +85,11 @@ qreal SkalaUkladu() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInchY();
     if (dpi <= 0) dpi = 96.0;
     return Skala() * dpi / 96.0;
+}
+
+void WylaczUstawieniaQt() {
+    // The colour dialog reads and writes its custom colours through the default user
+    // settings ("QtProject"); a path that cannot hold a file keeps it to this run.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }

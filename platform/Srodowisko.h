@@ -18,3 +18,7 @@ qreal SkalaPulpitu();
 
 // How much the dialog layouts, designed at 96 dpi, grow on the primary screen.
 qreal SkalaUkladu();
+
+// Qt's own dialogs keep state (the colour dialog's custom colours) in a configuration file
+// of Qt's; the program's only file is Cfg.ini. Call once at start, before any dialog.
+void WylaczUstawieniaQt();

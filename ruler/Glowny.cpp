@@ -162,7 +162,10 @@ void TGlowna::UstawMinimum() {
 }
 
 void TGlowna::UstawRozmiar(Rozmiar2D size) {
-    if (size == ClientSize()) return;
+    if (size == ClientSize()) {
+        UstawMinimum();  // the orientation may have changed all the same
+        return;
+    }
     UstawOkno({{Left(), Top()}, size});
 }
 
@@ -221,14 +224,43 @@ Polozenie TGlowna::Kursor() {
     return {p.x(), p.y()};
 }
 
-// --- font -----------------------------------------------------------------------------
+// --- the ruler's state ----------------------------------------------------------------------
 
-void TGlowna::SetCanvasFontName(const QString& face) {
-    FCanvasFontName = face;
+void TGlowna::UstawKierunek(bool pozioma) {
+    FPozioma = pozioma;
+    Pozioma1->setChecked(pozioma);
+    Pionowa1->setChecked(!pozioma);
+    // The old minimum goes at once (Qt would otherwise resize on its own); the size that
+    // follows sets the new one.
+    setMinimumSize(0, 0);
 }
-void TGlowna::SetCanvasFontHeight(int height) {
-    FCanvasFontHeight = height;
+
+void TGlowna::UstawSkale(bool pierwsza, bool druga) {
+    FPierwszaSkala = pierwsza;
+    FDrugaSkala = druga;
+    // Neither side has no entry of its own: the marks stay where they were.
+    if (pierwsza || druga) {
+        Pierwsza1->setChecked(pierwsza && !druga);
+        Druga1->setChecked(!pierwsza && druga);
+        Obydwie1->setChecked(pierwsza && druga);
+    }
+    Odswiez();
 }
+
+void TGlowna::UstawBlokade(bool zablokowana) {
+    Zablokuj1->setChecked(zablokowana);
+}
+
+bool TGlowna::Zablokowana() const {
+    return Zablokuj1->isChecked();
+}
+
+void TGlowna::UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight) {
+    static_cast<WygladLinijki&>(*this) = wyglad;
+    FCanvasFontName = fontFace;
+    FCanvasFontHeight = fontHeight;
+}
+
 QFont TGlowna::CanvasFont() const {
     return CzcionkaZWysokosci(FCanvasFontName, FCanvasFontHeight);
 }
@@ -242,25 +274,9 @@ void TGlowna::Odswiez() {
 
 void TGlowna::FormCreate() {
     const TIniFile ini(FSciezka);
-    FPierwszaSkala = CzytajBool(ini, klucz::PierwszaSkala);
-    FDrugaSkala = CzytajBool(ini, klucz::DrugaSkala);
-    if (FPierwszaSkala && !FDrugaSkala) {
-        Pierwsza1->setChecked(true);
-        Druga1->setChecked(false);
-        Obydwie1->setChecked(false);
-    } else if (!FPierwszaSkala && FDrugaSkala) {
-        Pierwsza1->setChecked(false);
-        Druga1->setChecked(true);
-        Obydwie1->setChecked(false);
-    } else if (FPierwszaSkala && FDrugaSkala) {
-        Pierwsza1->setChecked(false);
-        Druga1->setChecked(false);
-        Obydwie1->setChecked(true);
-    }  // neither: the marks stay as designed, and no ticks are drawn
-
-    FPozioma = CzytajBool(ini, klucz::Pozioma);
-    Pozioma1->setChecked(FPozioma);
-    Pionowa1->setChecked(!FPozioma);
+    // Neither side: the marks stay as designed, and no ticks are drawn.
+    UstawSkale(CzytajBool(ini, klucz::PierwszaSkala), CzytajBool(ini, klucz::DrugaSkala));
+    UstawKierunek(CzytajBool(ini, klucz::Pozioma));
 
     // The designed size is below the minimum; the rule holds from creation on.
     UstawRozmiar(RegulaRozmiaru(FPozioma, ClientSize()));
@@ -270,11 +286,10 @@ void TGlowna::FormCreate() {
         OgraniczBok(CzytajLiczbe(ini, klucz::Szerokosc, klucz::Szerokosc.Liczba), screen));
     SetClientHeight(
         OgraniczBok(CzytajLiczbe(ini, klucz::Wysokosc, klucz::Wysokosc.Liczba), screen));
-    UstawMinimum();
 
     FX = CzytajLiczbe(ini, klucz::X, DomyslneX(screen.W));
     FY = CzytajLiczbe(ini, klucz::Y, DomyslneY(screen.H));
-    Zablokuj1->setChecked(CzytajBool(ini, klucz::Zablokuj));
+    UstawBlokade(CzytajBool(ini, klucz::Zablokuj));
     Odswiez();
 }
 
@@ -292,19 +307,18 @@ void TGlowna::FormActivate() {
     FUstawiona = true;
 }
 
-bool TGlowna::FormClose() {
+void TGlowna::FormClose() {
     TIniFile ini(FSciezka);
     TIniFile::Transakcja zapis(ini);  // the eight keys reach the file together, or none
     ini.WriteBool(kSekcja, Nazwa(klucz::PierwszaSkala), FPierwszaSkala);
     ini.WriteBool(kSekcja, Nazwa(klucz::DrugaSkala), FDrugaSkala);
     ini.WriteBool(kSekcja, Nazwa(klucz::Pozioma), FPozioma);
-    ini.WriteBool(kSekcja, Nazwa(klucz::Zablokuj), Zablokuj1->isChecked());
+    ini.WriteBool(kSekcja, Nazwa(klucz::Zablokuj), Zablokowana());
     ini.WriteInteger(kSekcja, Nazwa(klucz::X), Left());
     ini.WriteInteger(kSekcja, Nazwa(klucz::Y), Top());
     ini.WriteInteger(kSekcja, Nazwa(klucz::Szerokosc), ClientWidth());
     ini.WriteInteger(kSekcja, Nazwa(klucz::Wysokosc), ClientHeight());
     zapis.Zatwierdz();
-    return true;
 }
 
 void TGlowna::FormResize() {

@@ -40,11 +40,23 @@ public:
     // The work area of the screen holding a point (the primary one when none does).
     Ekran ObszarEkranu(QPoint at) const;
 
+    // The one way each piece of the ruler's state changes; each keeps the fields, the menu's
+    // marks and the size rule's minimum in step.
+    // The orientation; the caller then sets the size (a turn, docking, loading), which also
+    // gives the window its new minimum.
+    void UstawKierunek(bool pozioma);
+    // The scale sides, and a repaint.
+    void UstawSkale(bool pierwsza, bool druga);
+    // The lock: only the mark of "Zablokuj" holds it.
+    void UstawBlokade(bool zablokowana);
+    bool Zablokowana() const;
+    // How it looks, with the number font's face and height (old convention); whoever
+    // applies it asks for the repaint.
+    void UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight);
+
     // The number font (canvas font): face and height in the old convention.
     QString CanvasFontName() const { return FCanvasFontName; }
     int CanvasFontHeight() const { return FCanvasFontHeight; }
-    void SetCanvasFontName(const QString& face);
-    void SetCanvasFontHeight(int height);
     QFont CanvasFont() const;
 
     // The context menu and its check-mark entries, which hold part of the state.
@@ -66,7 +78,7 @@ public:
     // Window handlers.
     void FormCreate();
     void FormActivate();
-    bool FormClose();  // saves; a refused write throws, and the window must stay
+    void FormClose();  // saves; a refused write throws (the close is then abandoned)
     void FormResize();
     void FormMouseDown(Qt::MouseButton button, QPoint localPos);
     void FormDblClick();

@@ -46,7 +46,7 @@ void TGlowna::keyPressEvent(QKeyEvent* event) {
                 SetClientHeight(ClientHeight() + delta);
             return;
         }
-        if (Zablokuj1->isChecked()) return;  // the lock stops every move
+        if (Zablokowana()) return;  // the lock stops every move
         SetPosition(Left() + dx * step, Top() + dy * step);
     });
 }

@@ -10,9 +10,7 @@
 // --- turning ------------------------------------------------------------------------------
 
 void TGlowna::Obroc() {
-    Pozioma1->setChecked(!Pozioma1->isChecked());
-    Pionowa1->setChecked(!Pionowa1->isChecked());
-    FPozioma = Pozioma1->isChecked();
+    UstawKierunek(!FPozioma);
     // Width := old height, then height := old width, each through the size rule.
     UstawRozmiar(Obrot(FPozioma, ClientSize()));
     Odswiez();
@@ -31,44 +29,29 @@ void TGlowna::Pionowa1Click() {
 }
 
 void TGlowna::Zablokuj1Click() {
-    Zablokuj1->setChecked(!Zablokuj1->isChecked());
+    UstawBlokade(!Zablokowana());
 }
 
 // --- scale side ---------------------------------------------------------------------------
 
 void TGlowna::Pierwsza1Click(QAction* sender) {
+    // The three entries share this handler; the clicked one's name says which it is.
     const QString name = sender ? sender->objectName() : QString();
-    if (name == QStringLiteral("Pierwsza1")) {
-        Pierwsza1->setChecked(true);
-        Druga1->setChecked(false);
-        Obydwie1->setChecked(false);
-        FPierwszaSkala = true;
-        FDrugaSkala = false;
-    } else if (name == QStringLiteral("Druga1")) {
-        Pierwsza1->setChecked(false);
-        Druga1->setChecked(true);
-        Obydwie1->setChecked(false);
-        FPierwszaSkala = false;
-        FDrugaSkala = true;
-    } else if (name == QStringLiteral("Obydwie1")) {
-        Pierwsza1->setChecked(false);
-        Druga1->setChecked(false);
-        Obydwie1->setChecked(true);
-        FPierwszaSkala = true;
-        FDrugaSkala = true;
-    }
-    Odswiez();
+    if (name == QStringLiteral("Pierwsza1"))
+        UstawSkale(true, false);
+    else if (name == QStringLiteral("Druga1"))
+        UstawSkale(false, true);
+    else if (name == QStringLiteral("Obydwie1"))
+        UstawSkale(true, true);
+    else
+        Odswiez();  // an unknown entry changes nothing but still asks for the repaint
 }
 
 // --- placement ------------------------------------------------------------------------------
 
 void TGlowna::WykonajUmieszczenie(Komenda komenda) {
     const Umieszczenie u = Umiesc(komenda, ScreenSize(), ClientSize());
-    if (u.ZmienKierunek) {
-        FPozioma = u.Pozioma;
-        Pozioma1->setChecked(u.Pozioma);
-        Pionowa1->setChecked(!u.Pozioma);
-    }
+    if (u.ZmienKierunek) UstawKierunek(u.Pozioma);
     if (u.ZmienRozmiar) {
         // Docking sets the size and the place together: one change the ruler holds to.
         UstawOkno({u.Pozycja, u.Rozmiar});

@@ -20,7 +20,7 @@ bool TGlowna::WMNCHitTest(QPoint p) const {
 }
 
 void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
-    if (Zablokuj1->isChecked()) return;
+    if (Zablokowana()) return;
     if (button != Qt::LeftButton) return;
     // After the first show Qt can believe the window sits at (0,0); the window manager
     // would then take a wrong grab point and the ruler would jump. Tell Qt where it is
@@ -53,7 +53,7 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);  // the context menu follows
         return;
     }
-    if (event->button() == Qt::LeftButton && !Zablokuj1->isChecked())
+    if (event->button() == Qt::LeftButton && !Zablokowana())
         FStraz.Rozbroj();  // the user moves it now
     Bezpiecznie([&] { FormMouseDown(event->button(), p); });
     if (FChwyt == Chwyt::Przesuwanie) FChwytStart = event->globalPosition().toPoint();

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "dialogs/Konfiguracyjny.h"
+#include "platform/Srodowisko.h"
 #include "platform/TekstLiczba.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/RaportBledu.h"

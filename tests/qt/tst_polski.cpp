@@ -21,6 +21,7 @@
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
+#include "platform/Srodowisko.h"
 #include "platform/PolskiQt.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/RaportBledu.h"
