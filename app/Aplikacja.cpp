@@ -1,5 +1,8 @@
 #include "app/Aplikacja.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QSessionManager>
 #include <cstdlib>
 
@@ -38,7 +41,8 @@ int Aplikacja::Uruchom() {
     UstawTytulAplikacji(QStringLiteral("Zmierka"));
     setApplicationName(QStringLiteral("Zmierka"));
     setApplicationVersion(QStringLiteral("1.00"));
-    setWindowIcon(QIcon(QStringLiteral(":/zmierka/zmierka32.png")));
+    // Read as what it is: a reader left to guess would first load every image plugin.
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/zmierka/zmierka32.png"), "PNG"))));
     // Qt's own texts in Polish too, before the first dialog is made.
     WczytajPolskiQt(*this);
     // Cfg.ini is the program's only file: Qt's own dialogs must not keep one of theirs.
@@ -52,13 +56,25 @@ int Aplikacja::Uruchom() {
     Bezpiecznie([] { Glowna->FormCreate(); });
     Konfig = new TKonfig(path, Glowna);
     Bezpiecznie([] { Konfig->FormCreate(); });
-    Rozmiar = new TRozmiar(Glowna);
-    Info = new TInfo(Glowna);
     // The dialogs' layouts were designed at 96 dpi; they grow with the screen.
-    const qreal scale = SkalaUkladu();
-    for (QWidget* dialog : {static_cast<QWidget*>(Konfig), static_cast<QWidget*>(Rozmiar), static_cast<QWidget*>(Info)})
-        SkalujUklad(dialog, scale);
-    Glowna->UstawDialogi(Konfig, Rozmiar, Info);
+    SkalujUklad(Konfig, SkalaUkladu());
+    // The length and About dialogs are made when the menu first asks for them, then kept:
+    // the first frame, which a ruler summoned in a hurry waits for, never shows them.
+    Glowna->UstawDialogi([] { return Konfig; },
+                         [] {
+                             if (!Rozmiar) {
+                                 Rozmiar = new TRozmiar(Glowna);
+                                 SkalujUklad(Rozmiar, SkalaUkladu());
+                             }
+                             return Rozmiar;
+                         },
+                         [] {
+                             if (!Info) {
+                                 Info = new TInfo(Glowna);
+                                 SkalujUklad(Info, SkalaUkladu());
+                             }
+                             return Info;
+                         });
 
     // The program runs until its ruler closes: the ruler is a tool window, which Qt does
     // not count, and closing a message box while only a dialog is up must not end it.

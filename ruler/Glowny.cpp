@@ -86,10 +86,10 @@ QAction* TGlowna::Pozycja(const QString& itemName) const {
     return Menu ? Menu->findChild<QAction*>(itemName) : nullptr;
 }
 
-void TGlowna::UstawDialogi(QDialog* konfig, QDialog* rozmiar, QDialog* info) {
-    FKonfig = konfig;
-    FRozmiar = rozmiar;
-    FInfo = info;
+void TGlowna::UstawDialogi(Dialog konfig, Dialog rozmiar, Dialog info) {
+    FKonfig = std::move(konfig);
+    FRozmiar = std::move(rozmiar);
+    FInfo = std::move(info);
 }
 
 // --- geometry -------------------------------------------------------------------------

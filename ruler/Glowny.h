@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "ruler/core/Geometria.h"
 #include "ruler/core/StanLinijki.h"
@@ -70,7 +71,9 @@ public:
     QAction* Pozycja(const QString& itemName) const;  // any menu entry by its name
 
     // The dialogs the menu shows (they are created after the ruler).
-    void UstawDialogi(QDialog* konfig, QDialog* rozmiar, QDialog* info);
+    // Each is asked for when its menu entry is chosen, so a dialog may be made then.
+    using Dialog = std::function<QDialog*()>;
+    void UstawDialogi(Dialog konfig, Dialog rozmiar, Dialog info);
 
     const QString& PlikUstawien() const { return FSciezka; }
     void Odswiez();  // request a repaint
@@ -159,9 +162,9 @@ private:
     QString FSciezka;
     QString FCanvasFontName;
     int FCanvasFontHeight = 0;
-    QDialog* FKonfig = nullptr;
-    QDialog* FRozmiar = nullptr;
-    QDialog* FInfo = nullptr;
+    Dialog FKonfig;
+    Dialog FRozmiar;
+    Dialog FInfo;
     int FOdswiezenia = 0;
     bool FZakonczona = false;  // the state is saved and the ruler closed
     // After a change of size the ruler asked for: what it holds to for a moment.

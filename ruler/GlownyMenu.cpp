@@ -105,16 +105,22 @@ void TGlowna::Nowazmierka1Click() {
     UruchomProgram(QCoreApplication::applicationFilePath());
 }
 
+namespace {
+void PokazModalnie(const TGlowna::Dialog& dialog) {
+    if (QDialog* d = dialog ? dialog() : nullptr) d->exec();
+}
+}  // namespace
+
 void TGlowna::Ustawdugo1Click() {
-    if (FRozmiar) FRozmiar->exec();
+    PokazModalnie(FRozmiar);
 }
 
 void TGlowna::Ustawienia1Click() {
-    if (FKonfig) FKonfig->exec();
+    PokazModalnie(FKonfig);
 }
 
 void TGlowna::Oprogramie1Click() {
-    if (FInfo) FInfo->exec();
+    PokazModalnie(FInfo);
 }
 
 void TGlowna::Pomoc1Click() {

@@ -271,7 +271,7 @@ private slots:
         auto g = Create("[Cfg]\nX=100\nY=100\n");
         g->show();
         Dialog konfig, rozmiar, info;
-        g->UstawDialogi(&konfig, &rozmiar, &info);
+        g->UstawDialogi([&] { return &konfig; }, [&] { return &rozmiar; }, [&] { return &info; });
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QStringList started;
         UstawUruchamianie([&](const QString& exe, const QStringList& args, const QProcessEnvironment&) {
