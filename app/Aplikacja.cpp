@@ -13,7 +13,6 @@
 #include "platform/Srodowisko.h"
 #include "platform/SygnalyKonca.h"
 #include "platform/WysokoscCzcionki.h"
-#include "platform/widgets/SkalowanieUkladu.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "settings/SciezkaUstawien.h"
@@ -56,23 +55,16 @@ int Aplikacja::Uruchom() {
     Bezpiecznie([] { Glowna->FormCreate(); });
     Konfig = new TKonfig(path, Glowna);
     Bezpiecznie([] { Konfig->FormCreate(); });
-    // The dialogs' layouts were designed at 96 dpi; they grow with the screen.
-    SkalujUklad(Konfig, SkalaUkladu());
-    // The length and About dialogs are made when the menu first asks for them, then kept:
-    // the first frame, which a ruler summoned in a hurry waits for, never shows them.
+    // The length and About dialogs are made when the menu first asks for them, then kept
+    // (as the settings dialog's controls are): the first frame, which a ruler summoned in a
+    // hurry waits for, never shows them.
     Glowna->UstawDialogi([] { return Konfig; },
                          [] {
-                             if (!Rozmiar) {
-                                 Rozmiar = new TRozmiar(Glowna);
-                                 SkalujUklad(Rozmiar, SkalaUkladu());
-                             }
+                             if (!Rozmiar) Rozmiar = new TRozmiar(Glowna);
                              return Rozmiar;
                          },
                          [] {
-                             if (!Info) {
-                                 Info = new TInfo(Glowna);
-                                 SkalujUklad(Info, SkalaUkladu());
-                             }
+                             if (!Info) Info = new TInfo(Glowna);
                              return Info;
                          });
 

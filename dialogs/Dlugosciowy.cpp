@@ -9,7 +9,9 @@
 #include "platform/TekstLiczba.h"
 #include "platform/widgets/FiltrCyfr.h"
 #include "platform/widgets/OknoDialogu.h"
+#include "platform/Srodowisko.h"
 #include "platform/widgets/RaportBledu.h"
+#include "platform/widgets/SkalowanieUkladu.h"
 #include "ruler/Glowny.h"
 #include "ui_Dlugosciowy.h"
 
@@ -57,6 +59,8 @@ TRozmiar::TRozmiar(QWidget* parent) : QDialog(parent), ui(new Ui::TRozmiar) {
             [this] { Bezpiecznie([this] { AnulujClick(); }); });
     connect(ui->Domyslna, &QPushButton::clicked, this,
             [this] { Bezpiecznie([this] { DomyslnaClick(); }); });
+    // Designed at 96 dpi: the layout grows with the screen.
+    SkalujUklad(this, SkalaUkladu());
 }
 
 TRozmiar::~TRozmiar() {

@@ -6,7 +6,9 @@
 #include "controls/RUrllabel.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/OknoDialogu.h"
+#include "platform/Srodowisko.h"
 #include "platform/widgets/RaportBledu.h"
+#include "platform/widgets/SkalowanieUkladu.h"
 #include "ui_Informacyjny.h"
 
 TInfo* Info = nullptr;
@@ -22,6 +24,8 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
                           static_cast<QLabel*>(ui->RUrllabel1)})
         label->adjustSize();
     connect(ui->OK, &QPushButton::clicked, this, [this] { Bezpiecznie([this] { OKClick(); }); });
+    // Designed at 96 dpi: the layout grows with the screen.
+    SkalujUklad(this, SkalaUkladu());
 }
 
 TInfo::~TInfo() {

@@ -5,13 +5,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
+#include <iterator>
 
 #include "platform/Powloka.h"
+#include "platform/Srodowisko.h"
 #include "platform/TekstLiczba.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/FiltrCyfr.h"
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
+#include "platform/widgets/SkalowanieUkladu.h"
 #include "ruler/Glowny.h"
 #include "settings/IniFile.h"
 #include "settings/Klucze.h"
@@ -82,10 +85,41 @@ const TKonfig::Pole TKonfig::kPola[] = {
 
 TKonfig::TKonfig(QString settingsPath, QWidget* parent)
     : QDialog(parent),
-      ui(new Ui::TKonfig),
       FSciezka(std::move(settingsPath)),
       FCzcionkaName(Domyslny(klucz::CzcionkaName)),
       FCzcionkaHeight(klucz::CzcionkaHeight.Liczba) {
+    static_assert(std::size(kPola) == kLiczbaPol);
+    // The designed values, until the file is read.
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        FTeksty[i] = kPola[i].Edycja ? Domyslny(*kPola[i].Klucz) : QString();
+        FKolory[i] = kPola[i].Panel ? kPola[i].Klucz->Liczba : 0;
+    }
+
+    WybierzKolor = [this](const QColor& start) -> std::optional<QColor> {
+        QColorDialog* d = DialogKolor();
+        d->setCurrentColor(start);
+        if (d->exec() != QDialog::Accepted) return std::nullopt;
+        return d->selectedColor();
+    };
+    WybierzCzcionke = [this](const QFont& start) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, start, this);
+        if (!ok) return std::nullopt;
+        return chosen;
+    };
+}
+
+void TKonfig::Zbuduj() {
+    if (ui) return;
+    // The values held so far go into the controls, which hold them from now on.
+    QString teksty[kLiczbaPol];
+    TColor kolory[kLiczbaPol];
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        teksty[i] = Tekst(i);
+        kolory[i] = Kolor(i);
+    }
+
+    ui = new Ui::TKonfig;
     ui->setupUi(this);
     // Closed by the window manager (its caption button, Alt+F4), the dialog cancels: the
     // typed text must not wait in the fields for the next "OK".
@@ -116,16 +150,19 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
                 [this, handler] { Bezpiecznie([&] { (this->*handler)(); }); });
     };
     // The fields and panels carry their keys' names.
-    for (const Pole& p : kPola) {
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        const Pole& p = kPola[i];
         const QString name = QString::fromLatin1(p.Klucz->Nazwa);
         if (p.Edycja) {
             QLineEdit* edit = findChild<QLineEdit*>(name);
             this->*p.Edycja = edit;
             new FiltrCyfr(edit, kLimitZnakow);
+            edit->setText(teksty[i]);
         } else {
             TPanelKoloru* panel = findChild<TPanelKoloru*>(name);
             this->*p.Panel = panel;
             polacz(panel, &TPanelKoloru::Klik, p.Klik);
+            panel->setKolor(kolory[i]);
         }
     }
     FOstatniaEdycja = Odleglosc1;
@@ -136,18 +173,35 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
     polacz(Domyslne, &QToolButton::clicked, &TKonfig::DomyslneClick);
     polacz(Pomoc, &QToolButton::clicked, &TKonfig::PomocClick);
 
-    WybierzKolor = [this](const QColor& start) -> std::optional<QColor> {
-        QColorDialog* d = DialogKolor();
-        d->setCurrentColor(start);
-        if (d->exec() != QDialog::Accepted) return std::nullopt;
-        return d->selectedColor();
-    };
-    WybierzCzcionke = [this](const QFont& start) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, start, this);
-        if (!ok) return std::nullopt;
-        return chosen;
-    };
+    // Designed at 96 dpi: the layout grows with the screen.
+    SkalujUklad(this, SkalaUkladu());
+}
+
+QString TKonfig::Tekst(int pole) const {
+    return ui ? (this->*kPola[pole].Edycja)->text() : FTeksty[pole];
+}
+
+void TKonfig::UstawTekst(int pole, const QString& text) {
+    if (ui)
+        (this->*kPola[pole].Edycja)->setText(text);
+    else
+        FTeksty[pole] = text;
+}
+
+TColor TKonfig::Kolor(int pole) const {
+    return ui ? (this->*kPola[pole].Panel)->kolor() : FKolory[pole];
+}
+
+void TKonfig::UstawKolor(int pole, TColor color) {
+    if (ui)
+        (this->*kPola[pole].Panel)->setKolor(color);
+    else
+        FKolory[pole] = color;
+}
+
+void TKonfig::setVisible(bool visible) {
+    if (visible) Zbuduj();
+    QDialog::setVisible(visible);
 }
 
 TKonfig::~TKonfig() {
@@ -169,11 +223,12 @@ QColorDialog* TKonfig::DialogKolor() {
 
 void TKonfig::Wczytaj() {
     const TIniFile ini(FSciezka);
-    for (const Pole& p : kPola) {
-        if (p.Edycja)
-            (this->*p.Edycja)->setText(ini.ReadString(kSekcja, Nazwa(*p.Klucz), Domyslny(*p.Klucz)));
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        const KluczUstawien& k = *kPola[i].Klucz;
+        if (kPola[i].Edycja)
+            UstawTekst(i, ini.ReadString(kSekcja, Nazwa(k), Domyslny(k)));
         else
-            (this->*p.Panel)->setKolor(ini.ReadInteger(kSekcja, Nazwa(*p.Klucz), p.Klucz->Liczba));
+            UstawKolor(i, ini.ReadInteger(kSekcja, Nazwa(k), k.Liczba));
     }
     // An empty face name leaves the face as it was.
     const QString face =
@@ -186,12 +241,12 @@ void TKonfig::Wczytaj() {
 WygladLinijki TKonfig::Sprawdz() const {
     WygladLinijki w;
     // The numbers in the table's order: the first that fails is the one reported.
-    for (const Pole& p : kPola)
-        if (p.Edycja) w.*p.Wartosc = StrToInt((this->*p.Edycja)->text());
-    for (const Pole& p : kPola) {
-        if (p.Edycja && p.Odstep && w.*p.Wartosc == 0)
-            throw EBlednaWartosc(KomunikatZera(p.Odstep));
-        if (p.Panel) w.*p.Wartosc = (this->*p.Panel)->kolor();
+    for (int i = 0; i < kLiczbaPol; ++i)
+        if (kPola[i].Edycja) w.*kPola[i].Wartosc = StrToInt(Tekst(i));
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        const Pole& p = kPola[i];
+        if (p.Edycja && p.Odstep && w.*p.Wartosc == 0) throw EBlednaWartosc(KomunikatZera(p.Odstep));
+        if (p.Panel) w.*p.Wartosc = Kolor(i);
     }
     return w;
 }
@@ -204,11 +259,12 @@ void TKonfig::Zastosuj() {
 void TKonfig::Zapisz() {
     TIniFile ini(FSciezka);
     TIniFile::Transakcja zapis(ini);  // the twelve keys reach the file together, or none
-    for (const Pole& p : kPola) {
-        if (p.Edycja)
-            ini.WriteString(kSekcja, Nazwa(*p.Klucz), (this->*p.Edycja)->text());  // as typed
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        const QString key = Nazwa(*kPola[i].Klucz);
+        if (kPola[i].Edycja)
+            ini.WriteString(kSekcja, key, Tekst(i));  // as typed
         else
-            ini.WriteInteger(kSekcja, Nazwa(*p.Klucz), (this->*p.Panel)->kolor());
+            ini.WriteInteger(kSekcja, key, Kolor(i));
     }
     ini.WriteString(kSekcja, Nazwa(klucz::CzcionkaName), FCzcionkaName);
     ini.WriteInteger(kSekcja, Nazwa(klucz::CzcionkaHeight), FCzcionkaHeight);
@@ -221,18 +277,18 @@ void TKonfig::FormCreate() {
     // half-drawn: that field alone takes its default, and the user hears of it once.
     // The file stays as it is until the user confirms the dialog.
     QStringList bledy;
-    for (const Pole& p : kPola) {
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        const Pole& p = kPola[i];
         if (!p.Edycja) continue;
-        QLineEdit* edit = this->*p.Edycja;
         QString blad;
         try {
-            if (StrToInt(edit->text()) == 0 && p.Odstep) blad = KomunikatZera(p.Odstep);
+            if (StrToInt(Tekst(i)) == 0 && p.Odstep) blad = KomunikatZera(p.Odstep);
         } catch (const EConvertError& e) {
             blad = e.Message();
         }
         if (blad.isEmpty()) continue;
         bledy.append(TekstKomunikatu(blad));
-        edit->setText(Domyslny(*p.Klucz));
+        UstawTekst(i, Domyslny(*p.Klucz));
     }
     Zastosuj();
     if (!bledy.isEmpty()) ZglosBlad(bledy.join(u'\n'));
@@ -297,11 +353,11 @@ void TKonfig::AnulujClick() {
 }
 
 void TKonfig::UstawDomyslne() {
-    for (const Pole& p : kPola) {
-        if (p.Edycja)
-            (this->*p.Edycja)->setText(Domyslny(*p.Klucz));
+    for (int i = 0; i < kLiczbaPol; ++i) {
+        if (kPola[i].Edycja)
+            UstawTekst(i, Domyslny(*kPola[i].Klucz));
         else
-            (this->*p.Panel)->setKolor(p.Klucz->Liczba);
+            UstawKolor(i, kPola[i].Klucz->Liczba);
     }
     FCzcionkaName = Domyslny(klucz::CzcionkaName);
     FCzcionkaHeight = klucz::CzcionkaHeight.Liczba;

@@ -2,7 +2,9 @@
 // TKonfig: the appearance settings dialog, and between its showings the holder of the
 // ruler's appearance (tick spacings and lengths, number spacing, five colours, the number
 // font's face and height). Its controls are the values: Wczytaj fills them from Cfg.ini,
-// Zastosuj copies them into the ruler, Zapisz writes them back.
+// Zastosuj copies them into the ruler, Zapisz writes them back. The controls are made when
+// the dialog is first shown (a ruler's first frame must not wait for them); until then the
+// dialog holds the same values itself, and the controls start from them.
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -35,10 +37,13 @@ class TKonfig : public QDialog {
     Q_OBJECT
 
 public:
-    // settingsPath: the Cfg.ini the values are loaded from and saved to. Lays out the
-    // controls with their designed values; loads nothing.
+    // settingsPath: the Cfg.ini the values are loaded from and saved to. Holds the designed
+    // values; loads nothing and makes no controls yet.
     explicit TKonfig(QString settingsPath, QWidget* parent = nullptr);
     ~TKonfig() override;
+
+    // Makes the controls, from the values held (once; the first showing does it).
+    void Zbuduj();
 
     void FormCreate();  // Wczytaj, then Zastosuj; a bad field falls back to its default
     void Wczytaj();
@@ -56,7 +61,7 @@ public:
     void DomyslneClick();
     void PomocClick();
 
-    // The controls by their names.
+    // The controls by their names (made by Zbuduj).
     QGroupBox* GPodzialki = nullptr;
     QGroupBox* GLiczby = nullptr;
     QGroupBox* GTlo = nullptr;
@@ -93,6 +98,9 @@ public:
     // The font the font dialog starts with: the held face at the held height.
     QFont CzcionkaStartowa() const;
 
+public slots:
+    void setVisible(bool visible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -101,11 +109,19 @@ protected:
 private:
     struct Pole;
     static const Pole kPola[];
+    static constexpr int kLiczbaPol = 10;
     WygladLinijki Sprawdz() const;  // converts and checks every field; throws on the first bad one
+    // One field's value: in its control once the controls exist, else held here.
+    QString Tekst(int pole) const;
+    void UstawTekst(int pole, const QString& text);
+    TColor Kolor(int pole) const;
+    void UstawKolor(int pole, TColor color);
     void KolorClick(TPanelKoloru* panel);
     void UstawDomyslne();
 
-    Ui::TKonfig* ui;
+    Ui::TKonfig* ui = nullptr;
+    QString FTeksty[kLiczbaPol];  // the values while there are no controls
+    TColor FKolory[kLiczbaPol] = {};
     QString FSciezka;
     QString FCzcionkaName;
     int FCzcionkaHeight;

@@ -83,11 +83,13 @@ private:
     QString FSciezka;
     QStringList FKomunikaty;
 
-    // The ruler and the dialog as the program creates them, from a fixture or no file.
+    // The ruler and the dialog as the program creates them, from a fixture or no file, and
+    // the dialog's controls as its first showing makes them.
     void Start(const QString& fixture = {}) {
         if (!fixture.isEmpty()) QVERIFY(QFile::copy(Fixture(fixture), FSciezka));
         Glowna->FormCreate();
         Konfig->FormCreate();
+        Konfig->Zbuduj();
     }
 
 private slots:
@@ -260,6 +262,31 @@ private slots:
         // Start-up never writes the file, not even to mend it.
         QCOMPARE(Zawartosc(FSciezka), przed);
         QCOMPARE(QFileInfo::exists(FSciezka), !fixture.isEmpty());
+    }
+
+    // Start-up makes no controls: the values are held, applied, and the first showing puts
+    // them into the controls it makes.
+    void controlsMadeAtTheFirstShowing() {
+        QVERIFY(QFile::copy(Fixture(QStringLiteral("zly_tekst.ini")), FSciezka));
+        Glowna->FormCreate();
+        Konfig->FormCreate();
+        QVERIFY(Konfig->findChildren<QWidget*>().isEmpty());
+        QVERIFY(!Konfig->Odleglosc1);
+        const QList<int> applied = Pola(Glowna);
+        const QStringList reports = FKomunikaty;
+        QCOMPARE(reports.size(), 1);  // the unusable field, reported once
+
+        Konfig->show();
+        QVERIFY(Konfig->Odleglosc1);
+        QCOMPARE(Konfig->windowTitle(), QStringLiteral("Konfiguracja"));
+        QCOMPARE(Konfig->size(), QSize(305, 264));
+        // The controls show the texts as held: the file's, the unusable one at its default.
+        QCOMPARE(applied, (QList<int>{2, 5, 9, 16, 1000}));
+        QCOMPARE(Teksty(Konfig), (QStringList{"2", "5", "9", "$10", "1000"}));
+        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->FKolorTla);
+        QCOMPARE(FKomunikaty, reports);
+        Konfig->Anuluj->click();
+        QVERIFY(!Konfig->isVisible());
     }
 
     // --- OK ------------------------------------------------------------------------------------

@@ -50,7 +50,8 @@ QStringList NapisyProgramu() {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
     const std::unique_ptr<TGlowna> glowna(new TGlowna(sciezka));
-    const auto* konfig = new TKonfig(sciezka, glowna.get());
+    auto* konfig = new TKonfig(sciezka, glowna.get());
+    konfig->Zbuduj();
     const auto* rozmiar = new TRozmiar(glowna.get());
     const auto* info = new TInfo(glowna.get());
     QStringList out;

@@ -11,7 +11,6 @@
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
 #include "platform/Srodowisko.h"
-#include "platform/widgets/SkalowanieUkladu.h"
 #include "ruler/Glowny.h"
 
 class TestSkalowanie : public QObject {
@@ -66,16 +65,19 @@ private slots:
         QFETCH(QSize, designed);
         TGlowna ruler(FDir.filePath("Cfg.ini"));
         Glowna = &ruler;
+        // Each dialog grows as it is made (the settings dialog when its controls are).
         std::unique_ptr<QDialog> dialog;
-        if (which == 0) dialog = std::make_unique<TKonfig>(FDir.filePath("Cfg.ini"), &ruler);
+        if (which == 0) {
+            auto konfig = std::make_unique<TKonfig>(FDir.filePath("Cfg.ini"), &ruler);
+            konfig->Zbuduj();
+            dialog = std::move(konfig);
+        }
         if (which == 1) dialog = std::make_unique<TRozmiar>(&ruler);
         if (which == 2) dialog = std::make_unique<TInfo>(&ruler);
-        QCOMPARE(dialog->size(), designed);
-        const int fontBefore = QFontInfo(dialog->font()).pixelSize();
-        SkalujUklad(dialog.get(), SkalaUkladu());
         QCOMPARE(dialog->width(), qRound(designed.width() * FFactor));
         QCOMPARE(dialog->height(), qRound(designed.height() * FFactor));
-        QVERIFY(qAbs(QFontInfo(dialog->font()).pixelSize() - fontBefore * FFactor) <= 1.0);
+        // The form font, 11 pixels as designed, grows with them (rounded down).
+        QVERIFY(qAbs(QFontInfo(dialog->font()).pixelSize() - 11 * FFactor) <= 1.0);
         // No caption is clipped at the new size.
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             if (label->wordWrap() || label->text().isEmpty()) continue;
