@@ -41,7 +41,8 @@ int Aplikacja::Uruchom() {
     setApplicationName(QStringLiteral("Zmierka"));
     setApplicationVersion(QStringLiteral("1.00"));
     // Read as what it is: a reader left to guess would first load every image plugin.
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/zmierka/zmierka32.png"), "PNG"))));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/zmierka/zmierka32.png"), "PNG"))));
     // Qt's own texts in Polish too, before the first dialog is made.
     WczytajPolskiQt(*this);
     // Cfg.ini is the program's only file: Qt's own dialogs must not keep one of theirs.

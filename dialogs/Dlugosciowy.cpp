@@ -6,10 +6,10 @@
 #include <QShowEvent>
 #include <QSlider>
 
+#include "platform/Srodowisko.h"
 #include "platform/TekstLiczba.h"
 #include "platform/widgets/FiltrCyfr.h"
 #include "platform/widgets/OknoDialogu.h"
-#include "platform/Srodowisko.h"
 #include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/SkalowanieUkladu.h"
 #include "ruler/Glowny.h"

@@ -4,9 +4,9 @@
 #include <QShowEvent>
 
 #include "controls/RUrllabel.h"
+#include "platform/Srodowisko.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/OknoDialogu.h"
-#include "platform/Srodowisko.h"
 #include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/SkalowanieUkladu.h"
 #include "ui_Informacyjny.h"

@@ -245,7 +245,8 @@ WygladLinijki TKonfig::Sprawdz() const {
         if (kPola[i].Edycja) w.*kPola[i].Wartosc = StrToInt(Tekst(i));
     for (int i = 0; i < kLiczbaPol; ++i) {
         const Pole& p = kPola[i];
-        if (p.Edycja && p.Odstep && w.*p.Wartosc == 0) throw EBlednaWartosc(KomunikatZera(p.Odstep));
+        if (p.Edycja && p.Odstep && w.*p.Wartosc == 0)
+            throw EBlednaWartosc(KomunikatZera(p.Odstep));
         if (p.Panel) w.*p.Wartosc = Kolor(i);
     }
     return w;

@@ -61,8 +61,8 @@ void PrzygotujSrodowisko() {
     Zmien("QT_AUTO_SCREEN_SCALE_FACTOR", std::nullopt);
 
     // Under Wayland a window can neither place itself nor stay on top; XWayland can.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         Zmien("QT_QPA_PLATFORM", QByteArray("xcb"));
 }
 
@@ -78,11 +78,14 @@ QProcessEnvironment SrodowiskoPierwotne() {
     return env;
 }
 
-qreal SkalaPulpitu() { return Skala(); }
+qreal SkalaPulpitu() {
+    return Skala();
+}
 
 qreal SkalaUkladu() {
     qreal dpi = 96.0;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi = screen->logicalDotsPerInchY();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dpi = screen->logicalDotsPerInchY();
     if (dpi <= 0) dpi = 96.0;
     return Skala() * dpi / 96.0;
 }

@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
-#include <QCursor>
 
 #include <cstdio>
 
@@ -21,7 +21,6 @@
 #include "settings/Klucze.h"
 
 TGlowna* Glowna = nullptr;
-
 
 static void InitZasoby() {
     Q_INIT_RESOURCE(zmierka);
@@ -389,7 +388,8 @@ void TGlowna::ZapiszCicho() {
     try {
         FormClose();
     } catch (...) {
-        const QByteArray text = TekstKomunikatu(TekstWyjatku(std::current_exception())).toLocal8Bit();
+        const QByteArray text =
+            TekstKomunikatu(TekstWyjatku(std::current_exception())).toLocal8Bit();
         std::fprintf(stderr, "zmierka: %s\n", text.constData());
     }
 }

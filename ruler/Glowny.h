@@ -3,10 +3,10 @@
 // ruler's fields, its menu marks and its canvas font, and turns window events into
 // the handlers below.
 #include <QDeadlineTimer>
-#include <QTimer>
 #include <QFont>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -146,7 +146,7 @@ private:
     void UstawRozmiar(Rozmiar2D size);  // resize the window to an already ruled size
     void UstawOkno(const Okno& cel);    // place and size at once, held to by the guard
     void UstawGeometrie(const Okno& cel);
-    void SprawdzGeometrie();            // the guard's look at the X server
+    void SprawdzGeometrie();  // the guard's look at the X server
     QPoint Miejsce() const;
     static Polozenie Kursor();
     void WykonajUmieszczenie(Komenda komenda);

@@ -8,10 +8,11 @@ ZM_BUILD_DIR=$ZM_ROOT/build
 ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 
 # Debian 12 packages: build tools and libraries, Qt's Polish texts, the Debian package's
-# tools, then what the real-window tests and the no-display mode of scripts/run use.
+# tools, the style checks' tools, then what the real-window tests and the no-display mode of
+# scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
     libbenchmark-dev libxcb1-dev fonts-liberation2 xdg-utils qt6-translations-l10n
-    dpkg-dev lintian
+    dpkg-dev lintian clang-format shellcheck
     xvfb openbox xdotool x11-utils imagemagick xclip)
 
 ZM_SCREEN_SIZE=1024x768x24
@@ -89,14 +90,14 @@ ZM_APT_WAIT=300
 # zm_locked FILE...: true while a process holds a lock on one of FILES (listed in
 # /proc/locks as major:minor:inode of the file, the device numbers in hex).
 zm_locked() {
-    local f dev ino want=()
+    local f dev ino locks=()
     for f in "$@"; do
         read -r dev ino < <(stat -L -c '%D %i' "$f" 2>/dev/null) || continue
         dev=$((16#$dev))
-        want+=("$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$ino")")
+        locks+=("$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$ino")")
     done
-    ((${#want[@]})) || return 1
-    awk -v want="${want[*]}" 'BEGIN { n = split(want, w, " "); for (i = 1; i <= n; i++) k[w[i]] = 1 }
+    ((${#locks[@]})) || return 1
+    awk -v want="${locks[*]}" 'BEGIN { n = split(want, w, " "); for (i = 1; i <= n; i++) k[w[i]] = 1 }
         { for (i = 1; i <= NF; i++) if ($i in k) found = 1 } END { exit !found }' /proc/locks 2>/dev/null
 }
 
@@ -255,9 +256,9 @@ zm_start_virtual_display() {
         zm_die "Starting the virtual display (Xvfb) failed: read $dir/xvfb.log."
     ZM_VDISPLAY=:$num
 
-    local rc=(--sm-disable)
-    [[ -f /etc/xdg/openbox/rc.xml ]] && rc+=(--config-file /etc/xdg/openbox/rc.xml)
-    DISPLAY=$ZM_VDISPLAY setsid openbox "${rc[@]}" </dev/null >"$dir/openbox.log" 2>&1 &
+    local wm_args=(--sm-disable)
+    [[ -f /etc/xdg/openbox/rc.xml ]] && wm_args+=(--config-file /etc/xdg/openbox/rc.xml)
+    DISPLAY=$ZM_VDISPLAY setsid openbox "${wm_args[@]}" </dev/null >"$dir/openbox.log" 2>&1 &
     ZM_WM_PID=$!
     zm_wait_until 15 eval "! zm_alive $ZM_WM_PID ||
         DISPLAY=$ZM_VDISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"

@@ -82,7 +82,8 @@ private:
 
 }  // namespace
 
-void UstawRamkeDialogu(QDialog* dialog, bool stayOnTop, std::function<void()> onWindowManagerClose) {
+void UstawRamkeDialogu(QDialog* dialog, bool stayOnTop,
+                       std::function<void()> onWindowManagerClose) {
     Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (stayOnTop) flags |= Qt::WindowStaysOnTopHint;
     dialog->setWindowFlags(flags);

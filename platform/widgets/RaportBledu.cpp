@@ -57,8 +57,12 @@ void Pokaz(const QString& text, QMessageBox::Icon icon) {
 }
 }  // namespace
 
-void UstawTytulAplikacji(const QString& title) { Tytul() = title; }
-QString TytulAplikacji() { return Tytul(); }
+void UstawTytulAplikacji(const QString& title) {
+    Tytul() = title;
+}
+QString TytulAplikacji() {
+    return Tytul();
+}
 
 QString TekstKomunikatu(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.') return message + u'.';
@@ -88,11 +92,17 @@ QString TekstWyjatku(std::exception_ptr error) {
     }
 }
 
-void ZglosBlad(const QString& message) { Pokaz(TekstKomunikatu(message), QMessageBox::Critical); }
+void ZglosBlad(const QString& message) {
+    Pokaz(TekstKomunikatu(message), QMessageBox::Critical);
+}
 
-void ZglosWyjatek(std::exception_ptr error) { ZglosBlad(TekstWyjatku(error)); }
+void ZglosWyjatek(std::exception_ptr error) {
+    ZglosBlad(TekstWyjatku(error));
+}
 
-void PokazKomunikat(const QString& text) { Pokaz(text, QMessageBox::NoIcon); }
+void PokazKomunikat(const QString& text) {
+    Pokaz(text, QMessageBox::NoIcon);
+}
 
 bool ZglosOdmoweZamkniecia(std::exception_ptr error) {
     const QString text = TekstKomunikatu(TekstWyjatku(error));
@@ -111,5 +121,9 @@ bool ZglosOdmoweZamkniecia(std::exception_ptr error) {
     return box.clickedButton() == quit;
 }
 
-void UstawObslugeKomunikatow(ObslugaKomunikatu handler) { Obsluga() = std::move(handler); }
-void UstawObslugePytan(ObslugaPytania handler) { ObslugaPyt() = std::move(handler); }
+void UstawObslugeKomunikatow(ObslugaKomunikatu handler) {
+    Obsluga() = std::move(handler);
+}
+void UstawObslugePytan(ObslugaPytania handler) {
+    ObslugaPyt() = std::move(handler);
+}

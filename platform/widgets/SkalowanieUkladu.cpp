@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
-int S(int v, qreal f) { return int(std::lround(v * f)); }
+int S(int v, qreal f) {
+    return int(std::lround(v * f));
+}
 
 void SkalujCzcionke(QWidget* w, qreal f) {
     if (!w->testAttribute(Qt::WA_SetFont)) return;

@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# A library: its optional arguments and its globals are for the tests that source it.
+# shellcheck disable=SC2034,SC2120
 # Helpers for the real-window tests (tests/gui/test_*.sh). ctest runs each test as
 #   bash tests/gui/with-x.sh bash tests/gui/test_NAME.sh
 # with ZMIERKA (the built program), ZMIERKA_SRC and ZMIERKA_BUILD set. A test sources this
@@ -515,10 +517,10 @@ zm_minimise() {
     xprop -spy -id "$1" WM_STATE >"$spy" 2>/dev/null &
     local spy_pid=$!
     zm_wait_until 2 test -s "$spy"
-    local before
-    before=$(grep -c 'window state' "$spy")
+    local after
+    after=$(($(grep -c 'window state' "$spy") + 2))
     xdotool windowminimize "$1"
-    zm_wait_until 5 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= before + 2 ))" ||
+    zm_wait_until 5 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= $after ))" ||
         zm_fail "window $1 was never minimised"
     kill "$spy_pid" 2>/dev/null
     wait "$spy_pid" 2>/dev/null

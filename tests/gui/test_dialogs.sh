@@ -17,8 +17,8 @@ find_dialog() {
 
 # click_in WIN X Y: a left click at client point X,Y of WIN.
 click_in() {
-    local x y w h
-    read -r x y w h < <(zm_geometry "$1")
+    local x y
+    read -r x y _ < <(zm_geometry "$1")
     zm_click $((x + $2)) $((y + $3))
 }
 
@@ -99,8 +99,8 @@ length_by_paste() { # HOW EXPECTED_WIDTH
         zm_key shift+Insert
     else
         printf '123456' | xclip -selection primary -i
-        local x y w h
-        read -r x y w h < <(zm_geometry "$DLG")
+        local x y
+        read -r x y _ < <(zm_geometry "$DLG")
         zm_click $((x + 170)) $((y + 20)) 2 # the middle button on the field
     fi
     click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))

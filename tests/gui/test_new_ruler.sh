@@ -8,8 +8,8 @@
 konfig_size() {
     MENU_WIN=$2 zm_menu o
     zm_wait_dialog Konfiguracja "$1"
-    local x y w h
-    read -r x y w h < <(zm_geometry "$ZM_DLG")
+    local w h
+    read -r _ _ w h < <(zm_geometry "$ZM_DLG")
     zm_key alt+F4
     zm_wait_gone Konfiguracja "$1"
     echo "$w $h"

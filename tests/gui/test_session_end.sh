@@ -63,7 +63,8 @@ grep -qF "zmierka: Unable to write to $ZM_DIR/Cfg.ini." "$ZM_DIR/zmierka.log" ||
 
 # --- The X server goes away ----------------------------------------------------------------------------
 xdir=$(zm_mktemp)
-ZM_XVFB_PID= ZM_WM_PID=
+ZM_XVFB_PID=''
+ZM_WM_PID=''
 zm_start_virtual_display "$xdir"
 zm_on_exit zm_stop_virtual_display
 outer_display=$DISPLAY

@@ -5,11 +5,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "platform/Powloka.h"
@@ -80,25 +80,24 @@ private slots:
         QTest::addColumn<bool>("second");
         QTest::addColumn<bool>("locked");
 
-        QTest::newRow("no file") << QByteArray() << true << QSize(250, 40) << "Pierwsza1" << true << false << false;
+        QTest::newRow("no file") << QByteArray() << true << QSize(250, 40) << "Pierwsza1" << true
+                                 << false << false;
         QTest::newRow("too small horizontal")
-            << QByteArray("[Cfg]\r\nSzerokosc=100\r\nWysokosc=10\r\n") << true << QSize(250, 40) << "Pierwsza1"
-            << true << false << false;
+            << QByteArray("[Cfg]\r\nSzerokosc=100\r\nWysokosc=10\r\n") << true << QSize(250, 40)
+            << "Pierwsza1" << true << false << false;
         QTest::newRow("vertical without sizes")
-            << QByteArray("[Cfg]\r\nPozioma=0\r\n") << false << QSize(250, 250) << "Pierwsza1" << true << false << false;
-        QTest::newRow("vertical 40x600")
-            << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=40\nWysokosc=600\n") << false << QSize(40, 600) << "Pierwsza1"
+            << QByteArray("[Cfg]\r\nPozioma=0\r\n") << false << QSize(250, 250) << "Pierwsza1"
             << true << false << false;
-        QTest::newRow("second only")
-            << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=1\n") << true << QSize(250, 40) << "Druga1" << false
-            << true << false;
-        QTest::newRow("both")
-            << QByteArray("[Cfg]\nDrugaSkala=2\nZablokuj=1\n") << true << QSize(250, 40) << "Obydwie1" << true << true
-            << true;
+        QTest::newRow("vertical 40x600")
+            << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=40\nWysokosc=600\n") << false
+            << QSize(40, 600) << "Pierwsza1" << true << false << false;
+        QTest::newRow("second only") << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=1\n") << true
+                                     << QSize(250, 40) << "Druga1" << false << true << false;
+        QTest::newRow("both") << QByteArray("[Cfg]\nDrugaSkala=2\nZablokuj=1\n") << true
+                              << QSize(250, 40) << "Obydwie1" << true << true << true;
         // Neither side: the mark stays where the layout put it and no ticks are drawn.
-        QTest::newRow("neither")
-            << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=0\n") << true << QSize(250, 40) << "Pierwsza1" << false
-            << false << false;
+        QTest::newRow("neither") << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=0\n") << true
+                                 << QSize(250, 40) << "Pierwsza1" << false << false << false;
         // No longer than the program could make it itself (3000 here, the screen being smaller).
         QTest::newRow("huge sizes bounded")
             << QByteArray("[Cfg]\nSzerokosc=20000\nWysokosc=32767\n") << true << QSize(3000, 3000)
@@ -107,8 +106,8 @@ private slots:
             << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=-2147483648\nWysokosc=$7FFFFFFF\n") << false
             << QSize(40, 3000) << "Pierwsza1" << true << false << false;
         QTest::newRow("unparsable values are defaults")
-            << QByteArray("[Cfg]\nPozioma=abc\nSzerokosc=12abc\nZablokuj=x\n") << true << QSize(250, 40)
-            << "Pierwsza1" << true << false << false;
+            << QByteArray("[Cfg]\nPozioma=abc\nSzerokosc=12abc\nZablokuj=x\n") << true
+            << QSize(250, 40) << "Pierwsza1" << true << false << false;
     }
 
     void creation() {
@@ -156,13 +155,14 @@ private slots:
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         auto g = Create(cfg);
         g->show();
-        QCOMPARE(QPoint(g->x(), g->y()), QPoint(screen.width() / 2 - 125, screen.height() / 2 - 20));
+        QCOMPARE(QPoint(g->x(), g->y()),
+                 QPoint(screen.width() / 2 - 125, screen.height() / 2 - 20));
     }
 
     void closeSavesEverythingAndStartRestoresIt() {
         auto g = Create(QByteArray());
         g->show();
-        g->FormDblClick();                 // vertical 40 x 250
+        g->FormDblClick();  // vertical 40 x 250
         g->SetClientHeight(600);
         g->Pierwsza1Click(g->Druga1);
         g->Zablokuj1Click();
@@ -184,7 +184,8 @@ private slots:
         auto again = std::make_unique<TGlowna>(Path());
         again->FormCreate();
         again->show();
-        QCOMPARE(QRect(again->x(), again->y(), again->width(), again->height()), QRect(100, 120, 40, 600));
+        QCOMPARE(QRect(again->x(), again->y(), again->width(), again->height()),
+                 QRect(100, 120, 40, 600));
         QVERIFY(!again->FPozioma && again->Druga1->isChecked() && again->Zablokuj1->isChecked());
     }
 
@@ -274,10 +275,11 @@ private slots:
         g->UstawDialogi([&] { return &konfig; }, [&] { return &rozmiar; }, [&] { return &info; });
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QStringList started;
-        UstawUruchamianie([&](const QString& exe, const QStringList& args, const QProcessEnvironment&) {
-            started << exe << args;
-            return true;
-        });
+        UstawUruchamianie(
+            [&](const QString& exe, const QStringList& args, const QProcessEnvironment&) {
+                started << exe << args;
+                return true;
+            });
         Otwierane otwierane;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &otwierane, "Otworz");
         QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
@@ -290,9 +292,11 @@ private slots:
             {"Obydwie1", [&] { return g->FPierwszaSkala && g->FDrugaSkala; }},
             {"Pierwsza1", [&] { return g->FPierwszaSkala && !g->FDrugaSkala; }},
             {"Dogry1", [&] { return geometry() == QRect(0, 0, screen.width(), 40); }},
-            {"D1", [&] { return geometry() == QRect(0, screen.height() - 40, screen.width(), 40); }},
+            {"D1",
+             [&] { return geometry() == QRect(0, screen.height() - 40, screen.width(), 40); }},
             {"Lewo1", [&] { return geometry() == QRect(0, 0, 40, screen.height()); }},
-            {"Prawo1", [&] { return geometry() == QRect(screen.width() - 40, 0, 40, screen.height()); }},
+            {"Prawo1",
+             [&] { return geometry() == QRect(screen.width() - 40, 0, 40, screen.height()); }},
             {"Lewej1", [&] { return g->pos() == QPoint(0, 0); }},
             {"Dolnej1", [&] { return g->pos() == QPoint(0, 0); }},  // as tall as the screen
             {"Prawej1", [&] { return g->pos() == QPoint(screen.width() - 40, 0); }},
@@ -301,7 +305,8 @@ private slots:
             {"Wpionie1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
             {"Dorodka1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
             {"Zablokuj1", [&] { return g->Zablokuj1->isChecked(); }},
-            {"Nowazmierka1", [&] { return started == QStringList{QCoreApplication::applicationFilePath()}; }},
+            {"Nowazmierka1",
+             [&] { return started == QStringList{QCoreApplication::applicationFilePath()}; }},
             {"Ustawdugo1", [&] { return rozmiar.Pokazany == 1 && konfig.Pokazany == 0; }},
             {"Ustawienia1", [&] { return konfig.Pokazany == 1 && info.Pokazany == 0; }},
             {"Oprogramie1", [&] { return info.Pokazany == 1; }},
@@ -328,7 +333,8 @@ private slots:
         // Every entry with a command was walked.
         QStringList all;
         for (QAction* a : g->Menu->findChildren<QAction*>())
-            if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty()) all << a->objectName();
+            if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
+                all << a->objectName();
         all.sort();
         walked.sort();
         QCOMPARE(walked, all);
@@ -386,7 +392,8 @@ private slots:
         g->Obydwie1->trigger();  // again: stays checked
         QVERIFY(g->Obydwie1->isChecked());
         g->Druga1->trigger();
-        QVERIFY(!g->FPierwszaSkala && g->FDrugaSkala && g->Druga1->isChecked() && !g->Obydwie1->isChecked());
+        QVERIFY(!g->FPierwszaSkala && g->FDrugaSkala && g->Druga1->isChecked() &&
+                !g->Obydwie1->isChecked());
         // An unknown sender changes nothing but still asks for a repaint.
         QAction stranger(QStringLiteral("Inna"));
         stranger.setObjectName(QStringLiteral("pierwsza1"));
@@ -431,20 +438,26 @@ private slots:
         QTest::newRow("right") << h << int(Qt::Key_Right) << 0 << QRect(101, 100, 300, 40);
         QTest::newRow("shift up") << h << int(Qt::Key_Up) << shift << QRect(100, 90, 300, 40);
         QTest::newRow("left, vertical") << v << int(Qt::Key_Left) << 0 << QRect(99, 100, 40, 300);
-        QTest::newRow("locked does not move") << locked << int(Qt::Key_Down) << shift << QRect(100, 100, 300, 40);
-        QTest::newRow("ctrl right longer") << h << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
-        QTest::newRow("ctrl shift left shorter") << h << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 290, 40);
-        QTest::newRow("ctrl down on horizontal: not its length") << h << int(Qt::Key_Down) << ctrl << QRect(100, 100, 300, 40);
+        QTest::newRow("locked does not move")
+            << locked << int(Qt::Key_Down) << shift << QRect(100, 100, 300, 40);
+        QTest::newRow("ctrl right longer")
+            << h << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
+        QTest::newRow("ctrl shift left shorter")
+            << h << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 290, 40);
+        QTest::newRow("ctrl down on horizontal: not its length")
+            << h << int(Qt::Key_Down) << ctrl << QRect(100, 100, 300, 40);
         QTest::newRow("ctrl up on horizontal: not its length")
             << h << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 300, 40);
-        QTest::newRow("ctrl down vertical longer") << v << int(Qt::Key_Down) << ctrl << QRect(100, 100, 40, 301);
+        QTest::newRow("ctrl down vertical longer")
+            << v << int(Qt::Key_Down) << ctrl << QRect(100, 100, 40, 301);
         QTest::newRow("ctrl shift up vertical shorter")
             << v << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 40, 290);
         QTest::newRow("ctrl right on vertical: not its length")
             << v << int(Qt::Key_Right) << ctrl << QRect(100, 100, 40, 300);
         QTest::newRow("ctrl left on vertical: not its length")
             << v << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 40, 300);
-        QTest::newRow("locked still resizes") << locked << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
+        QTest::newRow("locked still resizes")
+            << locked << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
     }
     void keyboard() {
         QFETCH(QByteArray, cfg);
@@ -466,19 +479,22 @@ private slots:
     void menuTreeAndAccelerators() {
         auto g = Create(QByteArray());
         QStringList top;
-        for (QAction* a : g->Menu->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(top, (QStringList{"&Kierunek", "&Podziałka", "-", "&Wyrównaj", "&Do krawędzi", "&Centruj", "-",
-                                   "&Zablokuj", "-", "&Nowa zmierka", "&Ustaw długość", "-", "K&onfiguracja",
-                                   "O p&rogramie", "Po&moc", "-", "W&yjście"}));
+        for (QAction* a : g->Menu->actions())
+            top << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(top,
+                 (QStringList{"&Kierunek", "&Podziałka", "-", "&Wyrównaj", "&Do krawędzi",
+                              "&Centruj", "-", "&Zablokuj", "-", "&Nowa zmierka", "&Ustaw długość",
+                              "-", "K&onfiguracja", "O p&rogramie", "Po&moc", "-", "W&yjście"}));
         QMenu* kierunek = g->Menu->findChild<QMenu*>("Kierunek1");
         QVERIFY(kierunek);
         NadajAkceleratory(kierunek);
         QCOMPARE(kierunek->actions().at(1)->text(), QString("P&ionowy"));
         QStringList names;
         for (QAction* a : g->Menu->actions()) names << a->objectName();
-        QCOMPARE(names, (QStringList{"Kierunek1", "Skala1", "N1", "Wyrwnaj1", "Przesudokrawdzi1", "Centruj1", "N5",
-                                     "Zablokuj1", "N4", "Nowazmierka1", "Ustawdugo1", "N2", "Ustawienia1",
-                                     "Oprogramie1", "Pomoc1", "N3", "Wyjcie1"}));
+        QCOMPARE(names,
+                 (QStringList{"Kierunek1", "Skala1", "N1", "Wyrwnaj1", "Przesudokrawdzi1",
+                              "Centruj1", "N5", "Zablokuj1", "N4", "Nowazmierka1", "Ustawdugo1",
+                              "N2", "Ustawienia1", "Oprogramie1", "Pomoc1", "N3", "Wyjcie1"}));
     }
 };
 

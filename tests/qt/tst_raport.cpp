@@ -57,7 +57,8 @@ private slots:
             QVERIFY(qAbs(box->geometry().center().y() - screen.center().y()) <= 1);
             box->button(QMessageBox::Ok)->click();
         });
-        ZglosWyjatek(std::make_exception_ptr(EConvertError(QStringLiteral("'x' is not a valid integer value"))));
+        ZglosWyjatek(std::make_exception_ptr(
+            EConvertError(QStringLiteral("'x' is not a valid integer value"))));
         QVERIFY(seen);
         QVERIFY(dialog.isVisible());  // the box ends the handler, not the dialog
     }
@@ -94,8 +95,8 @@ private slots:
                 for (QAbstractButton* b : box->buttons())
                     if (b != box->button(QMessageBox::Ok)) b->click();
         });
-        const bool result =
-            ZglosOdmoweZamkniecia(std::make_exception_ptr(EIniFileException(QStringLiteral("Unable to write to /x/Cfg.ini"))));
+        const bool result = ZglosOdmoweZamkniecia(std::make_exception_ptr(
+            EIniFileException(QStringLiteral("Unable to write to /x/Cfg.ini"))));
         QCOMPARE(result, quit);
     }
 };

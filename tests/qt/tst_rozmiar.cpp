@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QInputMethodEvent>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -365,7 +365,8 @@ void TestRozmiar::wklejanieDoCzterechZnakow() {
         QTest::keyClick(liczba, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (droga == QStringLiteral("menu")) {
         schowek->setText(QStringLiteral("123456"));
-        QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, QPoint(2, 2), liczba->mapToGlobal(QPoint(2, 2)));
+        QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    liczba->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(liczba, &zdarzenie);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);

@@ -85,7 +85,9 @@ private slots:
         }
         // Every child still lies inside the grown window.
         for (QWidget* child : dialog->findChildren<QWidget*>()) {
-            if (child->isWindow() || !child->parentWidget() || child->parentWidget() != dialog.get()) continue;
+            if (child->isWindow() || !child->parentWidget() ||
+                child->parentWidget() != dialog.get())
+                continue;
             QVERIFY2(QRect(QPoint(0, 0), dialog->size()).contains(child->geometry()),
                      qPrintable(child->objectName()));
         }
@@ -95,7 +97,8 @@ private slots:
 
 int main(int argc, char** argv) {
     // As the desktop would ask for it: the factor arrives through Qt's variables.
-    const QByteArray factor = qEnvironmentVariableIsSet("ZM_TEST_SCALE") ? qgetenv("ZM_TEST_SCALE") : "1";
+    const QByteArray factor =
+        qEnvironmentVariableIsSet("ZM_TEST_SCALE") ? qgetenv("ZM_TEST_SCALE") : "1";
     qputenv("QT_SCREEN_SCALE_FACTORS", factor);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     PrzygotujSrodowisko();

@@ -22,7 +22,9 @@ struct Level {
     QString letters;
 };
 
-void PrintTo(const Level& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Level& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Accelerators : public ::testing::TestWithParam<Level> {};
 
