@@ -56,32 +56,32 @@ PamiecNapisow::PamiecNapisow(const QString& kluczCzcionki, const QString& opisTw
     } else {
         std::rotate(czcionki.begin(), it, it + 1);
     }
-    napisy_ = czcionki.front();
+    FNapisy = czcionki.front();
 
     // A face that changed under the same request (fonts installed) renumbers glyphs.
-    if (!opisTwarzy.isEmpty() && opisTwarzy != napisy_->twarz) {
-        napisy_->mapa.clear();
-        napisy_->twarz = opisTwarzy;
+    if (!opisTwarzy.isEmpty() && opisTwarzy != FNapisy->twarz) {
+        FNapisy->mapa.clear();
+        FNapisy->twarz = opisTwarzy;
     }
 }
 
 PamiecNapisow::~PamiecNapisow() = default;
 
 std::shared_ptr<const PamiecNapisow::Napis>& PamiecNapisow::Miejsce(const QString& text) {
-    return napisy_->mapa[text];
+    return FNapisy->mapa[text];
 }
 
 const PamiecNapisow::Napis& PamiecNapisow::Zapamietaj(std::shared_ptr<const Napis>& wpis,
                                                       const QString& text, Napis napis) {
     auto n = std::make_shared<const Napis>(std::move(napis));
     // The new entry is already counted; past the bound only it stays.
-    if (napisy_->mapa.size() > kNajwiecejNapisow) {
-        napisy_->mapa.clear();
-        napisy_->mapa.emplace(text, n);
+    if (FNapisy->mapa.size() > kNajwiecejNapisow) {
+        FNapisy->mapa.clear();
+        FNapisy->mapa.emplace(text, n);
     } else {
         wpis = n;
     }
-    ostatniTekst_ = text;
-    ostatni_ = std::move(n);
-    return *ostatni_;
+    FOstatniTekst = text;
+    FOstatni = std::move(n);
+    return *FOstatni;
 }

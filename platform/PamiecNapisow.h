@@ -60,12 +60,12 @@ public:
     // valid until the next call.
     template <typename Uloz>
     const Napis& Znajdz(const QString& text, Uloz&& uloz) {
-        if (ostatni_ && text == ostatniTekst_) return *ostatni_;
+        if (FOstatni && text == FOstatniTekst) return *FOstatni;
         std::shared_ptr<const Napis>& wpis = Miejsce(text);
         if (!wpis) return Zapamietaj(wpis, text, std::forward<Uloz>(uloz)());
-        ostatniTekst_ = text;
-        ostatni_ = wpis;
-        return *ostatni_;
+        FOstatniTekst = text;
+        FOstatni = wpis;
+        return *FOstatni;
     }
 
 private:
@@ -75,7 +75,7 @@ private:
     std::shared_ptr<const Napis>& Miejsce(const QString& text);
     const Napis& Zapamietaj(std::shared_ptr<const Napis>& wpis, const QString& text, Napis napis);
 
-    std::shared_ptr<Napisy> napisy_;
-    QString ostatniTekst_;
-    std::shared_ptr<const Napis> ostatni_;
+    std::shared_ptr<Napisy> FNapisy;
+    QString FOstatniTekst;
+    std::shared_ptr<const Napis> FOstatni;
 };

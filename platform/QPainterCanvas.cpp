@@ -30,52 +30,52 @@ bool ZwyklyTekst(const QString& text) {
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, const QFont& font,
                                std::function<void(TColor)> onWindowColor)
-    : painter_(painter),
-      metrics_(Przygotuj(painter, font)),
-      ascent_(metrics_.ascent()),
-      cellHeight_(metrics_.ascent() + metrics_.descent()),
-      onWindowColor_(std::move(onWindowColor)),
-      twarz_(QRawFont::fromFont(painter_.font())),
-      pamiec_(PamiecNapisow::KluczCzcionki(painter_),
-              twarz_.isValid() ? PamiecNapisow::OpisTwarzy(twarz_) : QString()) {
-    if (twarz_.isValid()) glify_.setRawFont(twarz_);
+    : FMalarz(painter),
+      FMetryka(Przygotuj(painter, font)),
+      FWznios(FMetryka.ascent()),
+      FWysokoscKomorki(FMetryka.ascent() + FMetryka.descent()),
+      FPrzyKolorzeOkna(std::move(onWindowColor)),
+      FTwarz(QRawFont::fromFont(FMalarz.font())),
+      FPamiec(PamiecNapisow::KluczCzcionki(FMalarz),
+              FTwarz.isValid() ? PamiecNapisow::OpisTwarzy(FTwarz) : QString()) {
+    if (FTwarz.isValid()) FGlify.setRawFont(FTwarz);
     // Glyphs drawn by hand skip what drawText adds to them: decorations and the layout of
     // right-to-left text. Automatic direction is left to right for the plain text kept.
-    const QFont& f = painter_.font();
-    glifyWolno_ = twarz_.isValid() && !f.underline() && !f.overline() && !f.strikeOut() &&
-                  painter_.layoutDirection() != Qt::RightToLeft;
+    const QFont& f = FMalarz.font();
+    FGlifyWolno = FTwarz.isValid() && !f.underline() && !f.overline() && !f.strikeOut() &&
+                  FMalarz.layoutDirection() != Qt::RightToLeft;
 }
 
 QPainterCanvas::~QPainterCanvas() {
     Flush();
-    painter_.restore();
+    FMalarz.restore();
 }
 
 void QPainterCanvas::SetWindowColor(TColor color) {
     Flush();
-    if (onWindowColor_) onWindowColor_(color);
+    if (FPrzyKolorzeOkna) FPrzyKolorzeOkna(color);
 }
 
 void QPainterCanvas::SetPenColor(TColor color) {
-    pen_ = KolorRGB(color);
-    penZmieniony_ = true;
+    FPioro = KolorRGB(color);
+    FPioroZmienione = true;
 }
 
 void QPainterCanvas::SetBrushColor(TColor color) {
-    brush_ = KolorRGB(color);
-    brushSolid_ = true;
+    FPedzel = KolorRGB(color);
+    FPedzelPelny = true;
 }
 
 void QPainterCanvas::SetBrushClear() {
-    brushSolid_ = false;
+    FPedzelPelny = false;
 }
 
 void QPainterCanvas::SetFontColor(TColor color) {
-    fontColor_ = KolorRGB(color);
+    FKolorTekstu = KolorRGB(color);
 }
 
 void QPainterCanvas::MoveTo(int x, int y) {
-    current_ = QPoint(x, y);
+    FBiezacy = QPoint(x, y);
 }
 
 namespace {
@@ -96,7 +96,7 @@ bool Przytnij(qint64 x, qint64 y, qint64 w, qint64 h, QRect& r) {
 // Fills the pixels [x, x + w) x [y, y + h).
 void QPainterCanvas::Piksele(qint64 x, qint64 y, qint64 w, qint64 h, const QColor& color) {
     QRect r;
-    if (Przytnij(x, y, w, h, r)) painter_.fillRect(r, color);
+    if (Przytnij(x, y, w, h, r)) FMalarz.fillRect(r, color);
 }
 
 // The same in the pen's colour, held back with the other lines. A line touching the one
@@ -106,14 +106,14 @@ void QPainterCanvas::Kreska(qint64 x, qint64 y, qint64 w, qint64 h) {
     QRect r;
     if (!Przytnij(x, y, w, h, r)) return;
     // The colours are compared only after the pen was set.
-    if (penZmieniony_ && !kreski_.isEmpty() && kolorKresek_ != pen_) Flush();
-    penZmieniony_ = false;
-    if (kreski_.isEmpty()) {
-        kolorKresek_ = pen_;
-        kreski_.append(r);
+    if (FPioroZmienione && !FKreski.isEmpty() && FKolorKresek != FPioro) Flush();
+    FPioroZmienione = false;
+    if (FKreski.isEmpty()) {
+        FKolorKresek = FPioro;
+        FKreski.append(r);
         return;
     }
-    QRect& o = kreski_.last();
+    QRect& o = FKreski.last();
     if (o.top() == r.top() && o.height() == r.height()) {
         if (o.right() + 1 == r.left()) return o.setRight(r.right());
         if (r.right() + 1 == o.left()) return o.setLeft(r.left());
@@ -122,27 +122,27 @@ void QPainterCanvas::Kreska(qint64 x, qint64 y, qint64 w, qint64 h) {
         if (o.bottom() + 1 == r.top()) return o.setBottom(r.bottom());
         if (r.bottom() + 1 == o.top()) return o.setTop(r.top());
     }
-    kreski_.append(r);
+    FKreski.append(r);
 }
 
 void QPainterCanvas::Flush() {
-    if (kreski_.isEmpty()) return;
-    if (kreski_.size() == 1) {
-        painter_.fillRect(kreski_.first(), kolorKresek_);
+    if (FKreski.isEmpty()) return;
+    if (FKreski.size() == 1) {
+        FMalarz.fillRect(FKreski.first(), FKolorKresek);
     } else {
         // One call for all: a solid brush fills each rectangle as fillRect does.
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(kolorKresek_);
-        painter_.drawRects(kreski_.constData(), int(kreski_.size()));
-        painter_.setBrush(Qt::NoBrush);
-        piorePaineraZnane_ = false;
+        FMalarz.setPen(Qt::NoPen);
+        FMalarz.setBrush(FKolorKresek);
+        FMalarz.drawRects(FKreski.constData(), int(FKreski.size()));
+        FMalarz.setBrush(Qt::NoBrush);
+        FPioroMalarzaZnane = false;
     }
-    kreski_.clear();
+    FKreski.clear();
 }
 
 void QPainterCanvas::LineTo(int x, int y) {
-    const qint64 x0 = current_.x(), y0 = current_.y();
-    current_ = QPoint(x, y);
+    const qint64 x0 = FBiezacy.x(), y0 = FBiezacy.y();
+    FBiezacy = QPoint(x, y);
     // The ruler draws only straight ticks and frames: one fill each, end point left out.
     if (y0 == y) {
         if (x > x0) Kreska(x0, y, x - x0, 1);
@@ -176,14 +176,14 @@ void QPainterCanvas::LineTo(int x, int y) {
 // The text's width and, where it can be drawn from them, its glyphs; worked out once per
 // font, as a ruler paints the same numbers again and again.
 const QPainterCanvas::Napis& QPainterCanvas::Zmierz(const QString& text) {
-    return pamiec_.Znajdz(text, [&] { return Uloz(text); });
+    return FPamiec.Znajdz(text, [&] { return Uloz(text); });
 }
 
 QPainterCanvas::Napis QPainterCanvas::Uloz(const QString& text) const {
     Napis n;
-    n.szerokosc = metrics_.horizontalAdvance(text);
-    if (!twarz_.isValid() || !ZwyklyTekst(text)) return n;
-    QTextLayout uklad(text, painter_.font(), painter_.device());
+    n.szerokosc = FMetryka.horizontalAdvance(text);
+    if (!FTwarz.isValid() || !ZwyklyTekst(text)) return n;
+    QTextLayout uklad(text, FMalarz.font(), FMalarz.device());
     QTextOption opcje(Qt::AlignLeft | Qt::AlignAbsolute);
     opcje.setWrapMode(QTextOption::NoWrap);
     opcje.setTextDirection(Qt::LeftToRight);
@@ -197,7 +197,7 @@ QPainterCanvas::Napis QPainterCanvas::Uloz(const QString& text) const {
     uklad.endLayout();
     const QList<QGlyphRun> przebiegi = uklad.glyphRuns();
     if (linia.isValid() && uklad.lineCount() == 1 && przebiegi.size() <= 1 &&
-        (przebiegi.isEmpty() || przebiegi.first().rawFont() == twarz_)) {
+        (przebiegi.isEmpty() || przebiegi.first().rawFont() == FTwarz)) {
         n.glify = true;
         if (!przebiegi.isEmpty()) {
             n.indeksy = przebiegi.first().glyphIndexes();
@@ -209,10 +209,10 @@ QPainterCanvas::Napis QPainterCanvas::Uloz(const QString& text) const {
 }
 
 void QPainterCanvas::PiorePainera(const QColor& color) {
-    if (piorePaineraZnane_ && piorePainera_ == color) return;
-    painter_.setPen(color);
-    piorePainera_ = color;
-    piorePaineraZnane_ = true;
+    if (FPioroMalarzaZnane && FPioroMalarza == color) return;
+    FMalarz.setPen(color);
+    FPioroMalarza = color;
+    FPioroMalarzaZnane = true;
 }
 
 int QPainterCanvas::TextWidth(const QString& text) {
@@ -220,22 +220,22 @@ int QPainterCanvas::TextWidth(const QString& text) {
 }
 
 int QPainterCanvas::TextHeight(const QString&) {
-    return cellHeight_;
+    return FWysokoscKomorki;
 }
 
 void QPainterCanvas::TextOut(int x, int y, const QString& text) {
     Flush();
     const Napis& n = Zmierz(text);
-    if (brushSolid_) Piksele(x, y, n.szerokosc, cellHeight_, brush_);
-    PiorePainera(fontColor_);
-    if (!glifyWolno_ || !n.glify) {
-        painter_.drawText(QPoint(x, y + ascent_), text);
+    if (FPedzelPelny) Piksele(x, y, n.szerokosc, FWysokoscKomorki, FPedzel);
+    PiorePainera(FKolorTekstu);
+    if (!FGlifyWolno || !n.glify) {
+        FMalarz.drawText(QPoint(x, y + FWznios), text);
         return;
     }
     if (n.indeksy.isEmpty()) return;
     // One run for the canvas, pointed at the kept glyphs: nothing is copied.
-    glify_.setRawData(n.indeksy.constData(), n.pozycje.constData(), int(n.indeksy.size()));
-    painter_.drawGlyphRun(QPointF(x, qreal(y) + ascent_), glify_);
+    FGlify.setRawData(n.indeksy.constData(), n.pozycje.constData(), int(n.indeksy.size()));
+    FMalarz.drawGlyphRun(QPointF(x, qreal(y) + FWznios), FGlify);
 }
 
 void QPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -244,9 +244,10 @@ void QPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const qint64 l = std::min(x1, x2), r = std::max(x1, x2);
     const qint64 t = std::min(y1, y2), b = std::max(y1, y2);
     if (r - l < 1 || b - t < 1) return;
-    if (brushSolid_ && r - l > 2 && b - t > 2) Piksele(l + 1, t + 1, r - l - 2, b - t - 2, brush_);
-    Piksele(l, t, r - l, 1, pen_);
-    Piksele(l, b - 1, r - l, 1, pen_);
-    Piksele(l, t, 1, b - t, pen_);
-    Piksele(r - 1, t, 1, b - t, pen_);
+    if (FPedzelPelny && r - l > 2 && b - t > 2)
+        Piksele(l + 1, t + 1, r - l - 2, b - t - 2, FPedzel);
+    Piksele(l, t, r - l, 1, FPioro);
+    Piksele(l, b - 1, r - l, 1, FPioro);
+    Piksele(l, t, 1, b - t, FPioro);
+    Piksele(r - 1, t, 1, b - t, FPioro);
 }

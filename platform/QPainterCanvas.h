@@ -58,29 +58,29 @@ private:
     Napis Uloz(const QString& text) const;
     void PiorePainera(const QColor& color);
 
-    QPainter& painter_;
-    QFontMetrics metrics_;
-    int ascent_;
-    int cellHeight_;
-    std::function<void(TColor)> onWindowColor_;
+    QPainter& FMalarz;
+    QFontMetrics FMetryka;
+    int FWznios;
+    int FWysokoscKomorki;
+    std::function<void(TColor)> FPrzyKolorzeOkna;
     // A fresh GDI device context: black pen and text, solid white brush, current point 0,0.
-    QColor pen_{Qt::black};
-    QColor brush_{Qt::white};
-    bool brushSolid_ = true;
-    QColor fontColor_{Qt::black};
-    QPoint current_{0, 0};
-    // Lines not drawn yet, all in kolorKresek_, in the order they were drawn.
-    QVarLengthArray<QRect, 64> kreski_;
-    QColor kolorKresek_;
-    bool penZmieniony_ = false;
+    QColor FPioro{Qt::black};
+    QColor FPedzel{Qt::white};
+    bool FPedzelPelny = true;
+    QColor FKolorTekstu{Qt::black};
+    QPoint FBiezacy{0, 0};
+    // Lines not drawn yet, all in FKolorKresek, in the order they were drawn.
+    QVarLengthArray<QRect, 64> FKreski;
+    QColor FKolorKresek;
+    bool FPioroZmienione = false;
     // What the painter's pen is, so the text colour is set only when it changes.
-    QColor piorePainera_;
-    bool piorePaineraZnane_ = false;
-    // The font's own face, whose glyphs draw the plain text kept; unless glifyWolno_, all
+    QColor FPioroMalarza;
+    bool FPioroMalarzaZnane = false;
+    // The font's own face, whose glyphs draw the plain text kept; unless FGlifyWolno, all
     // text goes through drawText.
-    QRawFont twarz_;
-    QGlyphRun glify_;
-    bool glifyWolno_ = false;
+    QRawFont FTwarz;
+    QGlyphRun FGlify;
+    bool FGlifyWolno = false;
     // Measured and shaped text in this painter's font, kept for the canvases to come.
-    PamiecNapisow pamiec_;
+    PamiecNapisow FPamiec;
 };

@@ -31,20 +31,20 @@ private slots:
     void init();
     void cleanup();
 
-    void otwarcie_data();
-    void otwarcie();
-    void wpisywanie_data();
-    void wpisywanie();
-    void klawiszeSuwaka_data();
-    void klawiszeSuwaka();
-    void klikWKanale();
-    void wklejonyTekst_data();
-    void wklejonyTekst();
-    void wklejanieDoCzterechZnakow_data();
-    void wklejanieDoCzterechZnakow();
-    void execZamykaIChowa();
-    void polozenieIFokusPrzyKolejnymOtwarciu();
-    void tabNieZaznaczaTekstu();
+    void opening_data();
+    void opening();
+    void typing_data();
+    void typing();
+    void sliderKeys_data();
+    void sliderKeys();
+    void clickInTheChannel();
+    void pastedText_data();
+    void pastedText();
+    void pasteCutToFourCharacters_data();
+    void pasteCutToFourCharacters();
+    void execClosesAndHides();
+    void placeAndFocusKeptForTheNextShowing();
+    void tabSelectsNoText();
 
 private:
     void Linijka(bool pozioma, int w, int h);
@@ -106,21 +106,21 @@ void TestRozmiar::Klik(const char* button) {
 
 // --- opening ------------------------------------------------------------------------------
 
-void TestRozmiar::otwarcie_data() {
+void TestRozmiar::opening_data() {
     QTest::addColumn<bool>("pozioma");
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("suwak");
     QTest::addColumn<QString>("pole");
 
-    QTest::newRow("poziomy 800x40") << true << 800 << 40 << 800 << "800";
-    QTest::newRow("pionowy 40x600: wysokosc") << false << 40 << 600 << 600 << "600";
-    QTest::newRow("pionowy i szeroki: nadal wysokosc") << false << 900 << 300 << 300 << "300";
-    QTest::newRow("dluzszy niz 3000") << true << 3500 << 40 << 3000 << "3000";
-    QTest::newRow("najkrotszy") << true << 250 << 40 << 250 << "250";
+    QTest::newRow("horizontal 800x40") << true << 800 << 40 << 800 << "800";
+    QTest::newRow("vertical 40x600: the height") << false << 40 << 600 << 600 << "600";
+    QTest::newRow("vertical and wide: still the height") << false << 900 << 300 << 300 << "300";
+    QTest::newRow("longer than 3000") << true << 3500 << 40 << 3000 << "3000";
+    QTest::newRow("shortest") << true << 250 << 40 << 250 << "250";
 }
 
-void TestRozmiar::otwarcie() {
+void TestRozmiar::opening() {
     QFETCH(bool, pozioma);
     QFETCH(int, w);
     QFETCH(int, h);
@@ -134,7 +134,7 @@ void TestRozmiar::otwarcie() {
 
 // --- typing and the buttons ------------------------------------------------------------
 
-void TestRozmiar::wpisywanie_data() {
+void TestRozmiar::typing_data() {
     QTest::addColumn<bool>("pozioma");
     QTest::addColumn<int>("dlugosc");
     QTest::addColumn<int>("zaznOd");  // selection before typing; length -1: all of it
@@ -145,38 +145,38 @@ void TestRozmiar::wpisywanie_data() {
     QTest::addColumn<QString>("przycisk");
     QTest::addColumn<int>("nowaDlugosc");  // the ruler's length after the button
 
-    QTest::newRow("800, OK bez zmian") << true << 800 << 0 << 0 << ""
+    QTest::newRow("800, OK changes nothing") << true << 800 << 0 << 0 << ""
                                        << "800" << 800 << "OK" << 800;
-    QTest::newRow("3500, OK skraca") << true << 3500 << 0 << 0 << ""
+    QTest::newRow("3500, OK shortens") << true << 3500 << 0 << 0 << ""
                                      << "3000" << 3000 << "OK" << 3000;
-    QTest::newRow("3500, Anuluj zostawia") << true << 3500 << 0 << 0 << ""
+    QTest::newRow("3500, Anuluj keeps it") << true << 3500 << 0 << 0 << ""
                                            << "3000" << 3000 << "Anuluj" << 3500;
-    QTest::newRow("99 i Anuluj") << true << 800 << 0 << -1 << "99"
+    QTest::newRow("99 and Anuluj") << true << 800 << 0 << -1 << "99"
                                  << "99" << 800 << "Anuluj" << 800;
     // The slider followed 1234 and stays there while 99 is typed; OK applies the slider.
-    QTest::newRow("1234, potem 99, OK bierze suwak") << true << 800 << 0 << -1 << "1234\b\b\b\b99"
+    QTest::newRow("1234, then 99, OK takes the slider") << true << 800 << 0 << -1 << "1234\b\b\b\b99"
                                                      << "99" << 1234 << "OK" << 1234;
-    QTest::newRow("1234 przez 1, 12, 123") << true << 800 << 0 << -1 << "1234"
+    QTest::newRow("1234 through 1, 12, 123") << true << 800 << 0 << -1 << "1234"
                                            << "1234" << 1234 << "OK" << 1234;
-    QTest::newRow("9999 do pustego pola") << true << 800 << 0 << -1 << "9999"
+    QTest::newRow("9999 into the empty field") << true << 800 << 0 << -1 << "9999"
                                           << "3000" << 3000 << "OK" << 3000;
-    QTest::newRow("suwak na 3000, druga cyfra na 5") << true << 3000 << 1 << 1 << "5"
+    QTest::newRow("slider at 3000, second digit to 5") << true << 3000 << 1 << 1 << "5"
                                                      << "3500" << 3000 << "OK" << 3000;
-    QTest::newRow("zera z przodu zostaja") << true << 800 << 0 << -1 << "0800"
+    QTest::newRow("leading zeros stay") << true << 800 << 0 << -1 << "0800"
                                            << "0800" << 800 << "OK" << 800;
-    QTest::newRow("litery odrzucone") << true << 800 << 0 << -1 << "1a2b7q5"
+    QTest::newRow("letters refused") << true << 800 << 0 << -1 << "1a2b7q5"
                                       << "1275" << 1275 << "OK" << 1275;
-    QTest::newRow("piata cyfra odrzucona") << true << 800 << 0 << -1 << "12345"
+    QTest::newRow("fifth digit refused") << true << 800 << 0 << -1 << "12345"
                                            << "1234" << 1234 << "OK" << 1234;
-    QTest::newRow("pionowy, OK ustawia wysokosc") << false << 600 << 0 << -1 << "777"
+    QTest::newRow("vertical, OK sets the height") << false << 600 << 0 << -1 << "777"
                                                   << "777" << 777 << "OK" << 777;
-    QTest::newRow("pionowy, Domyslna") << false << 600 << 0 << 0 << ""
+    QTest::newRow("vertical, Domyslna") << false << 600 << 0 << 0 << ""
                                        << "600" << 600 << "Domyslna" << 250;
-    QTest::newRow("poziomy, Domyslna po wpisaniu") << true << 800 << 0 << -1 << "1500"
+    QTest::newRow("horizontal, Domyslna after typing") << true << 800 << 0 << -1 << "1500"
                                                    << "1500" << 1500 << "Domyslna" << 250;
 }
 
-void TestRozmiar::wpisywanie() {
+void TestRozmiar::typing() {
     QFETCH(bool, pozioma);
     QFETCH(int, dlugosc);
     QFETCH(int, zaznOd);
@@ -217,7 +217,7 @@ void TestRozmiar::wpisywanie() {
 
 // --- the slider by keyboard -------------------------------------------------------------
 
-void TestRozmiar::klawiszeSuwaka_data() {
+void TestRozmiar::sliderKeys_data() {
     QTest::addColumn<int>("dlugosc");
     QTest::addColumn<int>("zaznOd");  // typed into this selection first (length -1: all)
     QTest::addColumn<int>("zaznDl");
@@ -227,9 +227,9 @@ void TestRozmiar::klawiszeSuwaka_data() {
     QTest::addColumn<int>("suwak");
     QTest::addColumn<QString>("pole");
 
-    QTest::newRow("strzalka w prawo") << 800 << 0 << 0 << ""
+    QTest::newRow("arrow right") << 800 << 0 << 0 << ""
                                       << "800" << int(Qt::Key_Right) << 801 << "801";
-    QTest::newRow("strzalka w lewo") << 800 << 0 << 0 << ""
+    QTest::newRow("arrow left") << 800 << 0 << 0 << ""
                                      << "800" << int(Qt::Key_Left) << 799 << "799";
     QTest::newRow("PageUp") << 800 << 0 << 0 << ""
                             << "800" << int(Qt::Key_PageUp) << 802 << "802";
@@ -238,15 +238,15 @@ void TestRozmiar::klawiszeSuwaka_data() {
     QTest::newRow("End") << 800 << 0 << 0 << ""
                          << "800" << int(Qt::Key_End) << 3000 << "3000";
     // A scroll that cannot move still rewrites the field from the slider.
-    QTest::newRow("na koncu, pole 3500") << 3000 << 1 << 1 << "5"
+    QTest::newRow("at the end, field 3500") << 3000 << 1 << 1 << "5"
                                          << "3500" << int(Qt::Key_Right) << 3000 << "3000";
-    QTest::newRow("na poczatku, pole 0250") << 250 << 0 << -1 << "0250"
+    QTest::newRow("at the start, field 0250") << 250 << 0 << -1 << "0250"
                                             << "0250" << int(Qt::Key_Left) << 250 << "250";
-    QTest::newRow("na poczatku, pole 99") << 250 << 0 << -1 << "99"
+    QTest::newRow("at the start, field 99") << 250 << 0 << -1 << "99"
                                           << "99" << int(Qt::Key_Home) << 250 << "250";
 }
 
-void TestRozmiar::klawiszeSuwaka() {
+void TestRozmiar::sliderKeys() {
     QFETCH(int, dlugosc);
     QFETCH(int, zaznOd);
     QFETCH(int, zaznDl);
@@ -269,7 +269,7 @@ void TestRozmiar::klawiszeSuwaka() {
     QCOMPARE(FDialog->Liczba()->text(), pole);
 }
 
-void TestRozmiar::klikWKanale() {
+void TestRozmiar::clickInTheChannel() {
     Linijka(true, 800, 40);
     Pokaz();
     QSlider* wybor = FDialog->Wybor();
@@ -304,29 +304,29 @@ void TestRozmiar::klikWKanale() {
 
 // --- pasted text ------------------------------------------------------------------------
 
-void TestRozmiar::wklejonyTekst_data() {
+void TestRozmiar::pastedText_data() {
     QTest::addColumn<QString>("wklejone");
     QTest::addColumn<QString>("blad");  // the report, empty when none
     QTest::addColumn<int>("suwak");
     QTest::addColumn<QString>("pole");
 
     const QString bez;
-    QTest::newRow("litery") << "abc"
+    QTest::newRow("letters") << "abc"
                             << "Zmierka|'abc' is not a valid integer value." << 800 << "abc";
-    QTest::newRow("cyfry i litera")
+    QTest::newRow("digits and a letter")
         << "12x"
         << "Zmierka|'12x' is not a valid integer value." << 800 << "12x";
-    QTest::newRow("poza zakresem")
+    QTest::newRow("out of range")
         << "99999999999"
         << "Zmierka|'99999999999' is not a valid integer value." << 800 << "99999999999";
     // A valid text in another form moves the slider, whose change rewrites the field.
-    QTest::newRow("spacje z przodu") << "  1200" << bez << 1200 << "1200";
-    QTest::newRow("szesnastkowo") << "$3E8" << bez << 1000 << "1000";
-    QTest::newRow("szesnastkowo, ta sama dlugosc") << "$320" << bez << 800 << "$320";
-    QTest::newRow("ujemna") << "-500" << bez << 800 << "-500";
+    QTest::newRow("leading spaces") << "  1200" << bez << 1200 << "1200";
+    QTest::newRow("hexadecimal") << "$3E8" << bez << 1000 << "1000";
+    QTest::newRow("hexadecimal, the same length") << "$320" << bez << 800 << "$320";
+    QTest::newRow("negative") << "-500" << bez << 800 << "-500";
 }
 
-void TestRozmiar::wklejonyTekst() {
+void TestRozmiar::pastedText() {
     QFETCH(QString, wklejone);
     QFETCH(QString, blad);
     QFETCH(int, suwak);
@@ -346,14 +346,14 @@ void TestRozmiar::wklejonyTekst() {
 
 // Text that arrives without typing is bound by the same 4 characters: 123456 pasted into the
 // empty field is 1234 (not 3000, as the whole number would make it).
-void TestRozmiar::wklejanieDoCzterechZnakow_data() {
+void TestRozmiar::pasteCutToFourCharacters_data() {
     QTest::addColumn<QString>("droga");
     QTest::newRow("Shift+Insert") << "Shift+Insert";
-    QTest::newRow("menu pola") << "menu";
-    QTest::newRow("srodkowy przycisk") << "mysz";
+    QTest::newRow("the field's menu") << "menu";
+    QTest::newRow("middle button") << "mysz";
 }
 
-void TestRozmiar::wklejanieDoCzterechZnakow() {
+void TestRozmiar::pasteCutToFourCharacters() {
     QFETCH(QString, droga);
     Linijka(true, 800, 40);
     Pokaz();
@@ -394,7 +394,7 @@ void TestRozmiar::wklejanieDoCzterechZnakow() {
 
 // --- the window -------------------------------------------------------------------------
 
-void TestRozmiar::execZamykaIChowa() {
+void TestRozmiar::execClosesAndHides() {
     Linijka(true, 800, 40);
     QPointer<TRozmiar> dialog = FDialog;
     QTimer::singleShot(0, FDialog, [this] {
@@ -410,7 +410,7 @@ void TestRozmiar::execZamykaIChowa() {
     QCOMPARE(Glowna->ClientWidth(), 1000);
 }
 
-void TestRozmiar::polozenieIFokusPrzyKolejnymOtwarciu() {
+void TestRozmiar::placeAndFocusKeptForTheNextShowing() {
     Linijka(true, 800, 40);
     Pokaz();
     QVERIFY(QTest::qWaitForWindowActive(FDialog));
@@ -443,7 +443,7 @@ void TestRozmiar::polozenieIFokusPrzyKolejnymOtwarciu() {
     QCOMPARE(QApplication::focusWidget(), FDialog->Liczba());
 }
 
-void TestRozmiar::tabNieZaznaczaTekstu() {
+void TestRozmiar::tabSelectsNoText() {
     Linijka(true, 250, 40);
     Pokaz();
     QVERIFY(QTest::qWaitForWindowActive(FDialog));
