@@ -32,12 +32,12 @@ class QRawFont;
 class PamiecNapisow {
 public:
     // A text as its font measures and shapes it. Glyphs are kept only where the text is
-    // one run of the font's own face (glify); anything else is drawn from the text.
+    // one run of the font's own face (Glify); anything else is drawn from the text.
     struct Napis {
-        int szerokosc = 0;
-        bool glify = false;
-        QList<quint32> indeksy;
-        QList<QPointF> pozycje;  // relative to the start of the baseline
+        int Szerokosc = 0;
+        bool Glify = false;
+        QList<quint32> Indeksy;
+        QList<QPointF> Pozycje;  // relative to the start of the baseline
     };
 
     static constexpr std::size_t kNajwiecejCzcionek = 4;

@@ -181,7 +181,7 @@ const QPainterCanvas::Napis& QPainterCanvas::Zmierz(const QString& text) {
 
 QPainterCanvas::Napis QPainterCanvas::Uloz(const QString& text) const {
     Napis n;
-    n.szerokosc = FMetryka.horizontalAdvance(text);
+    n.Szerokosc = FMetryka.horizontalAdvance(text);
     if (!FTwarz.isValid() || !ZwyklyTekst(text)) return n;
     QTextLayout uklad(text, FMalarz.font(), FMalarz.device());
     QTextOption opcje(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -198,11 +198,11 @@ QPainterCanvas::Napis QPainterCanvas::Uloz(const QString& text) const {
     const QList<QGlyphRun> przebiegi = uklad.glyphRuns();
     if (linia.isValid() && uklad.lineCount() == 1 && przebiegi.size() <= 1 &&
         (przebiegi.isEmpty() || przebiegi.first().rawFont() == FTwarz)) {
-        n.glify = true;
+        n.Glify = true;
         if (!przebiegi.isEmpty()) {
-            n.indeksy = przebiegi.first().glyphIndexes();
-            n.pozycje = przebiegi.first().positions();
-            for (QPointF& p : n.pozycje) p.ry() -= linia.ascent();
+            n.Indeksy = przebiegi.first().glyphIndexes();
+            n.Pozycje = przebiegi.first().positions();
+            for (QPointF& p : n.Pozycje) p.ry() -= linia.ascent();
         }
     }
     return n;
@@ -216,7 +216,7 @@ void QPainterCanvas::PiorePainera(const QColor& color) {
 }
 
 int QPainterCanvas::TextWidth(const QString& text) {
-    return Zmierz(text).szerokosc;
+    return Zmierz(text).Szerokosc;
 }
 
 int QPainterCanvas::TextHeight(const QString&) {
@@ -226,15 +226,15 @@ int QPainterCanvas::TextHeight(const QString&) {
 void QPainterCanvas::TextOut(int x, int y, const QString& text) {
     Flush();
     const Napis& n = Zmierz(text);
-    if (FPedzelPelny) Piksele(x, y, n.szerokosc, FWysokoscKomorki, FPedzel);
+    if (FPedzelPelny) Piksele(x, y, n.Szerokosc, FWysokoscKomorki, FPedzel);
     PiorePainera(FKolorTekstu);
-    if (!FGlifyWolno || !n.glify) {
+    if (!FGlifyWolno || !n.Glify) {
         FMalarz.drawText(QPoint(x, y + FWznios), text);
         return;
     }
-    if (n.indeksy.isEmpty()) return;
+    if (n.Indeksy.isEmpty()) return;
     // One run for the canvas, pointed at the kept glyphs: nothing is copied.
-    FGlify.setRawData(n.indeksy.constData(), n.pozycje.constData(), int(n.indeksy.size()));
+    FGlify.setRawData(n.Indeksy.constData(), n.Pozycje.constData(), int(n.Indeksy.size()));
     FMalarz.drawGlyphRun(QPointF(x, qreal(y) + FWznios), FGlify);
 }
 

@@ -30,10 +30,10 @@ struct Licznik {
                     [&] {
                         ++ulozone;
                         Napis n;
-                        n.szerokosc = szerokosc;
+                        n.Szerokosc = szerokosc;
                         return n;
                     })
-            .szerokosc;
+            .Szerokosc;
     }
 };
 
