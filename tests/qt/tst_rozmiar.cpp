@@ -146,34 +146,35 @@ void TestRozmiar::typing_data() {
     QTest::addColumn<int>("nowaDlugosc");  // the ruler's length after the button
 
     QTest::newRow("800, OK changes nothing") << true << 800 << 0 << 0 << ""
-                                       << "800" << 800 << "OK" << 800;
+                                             << "800" << 800 << "OK" << 800;
     QTest::newRow("3500, OK shortens") << true << 3500 << 0 << 0 << ""
-                                     << "3000" << 3000 << "OK" << 3000;
+                                       << "3000" << 3000 << "OK" << 3000;
     QTest::newRow("3500, Anuluj keeps it") << true << 3500 << 0 << 0 << ""
                                            << "3000" << 3000 << "Anuluj" << 3500;
     QTest::newRow("99 and Anuluj") << true << 800 << 0 << -1 << "99"
-                                 << "99" << 800 << "Anuluj" << 800;
+                                   << "99" << 800 << "Anuluj" << 800;
     // The slider followed 1234 and stays there while 99 is typed; OK applies the slider.
-    QTest::newRow("1234, then 99, OK takes the slider") << true << 800 << 0 << -1 << "1234\b\b\b\b99"
-                                                     << "99" << 1234 << "OK" << 1234;
+    QTest::newRow("1234, then 99, OK takes the slider")
+        << true << 800 << 0 << -1 << "1234\b\b\b\b99"
+        << "99" << 1234 << "OK" << 1234;
     QTest::newRow("1234 through 1, 12, 123") << true << 800 << 0 << -1 << "1234"
-                                           << "1234" << 1234 << "OK" << 1234;
+                                             << "1234" << 1234 << "OK" << 1234;
     QTest::newRow("9999 into the empty field") << true << 800 << 0 << -1 << "9999"
-                                          << "3000" << 3000 << "OK" << 3000;
+                                               << "3000" << 3000 << "OK" << 3000;
     QTest::newRow("slider at 3000, second digit to 5") << true << 3000 << 1 << 1 << "5"
-                                                     << "3500" << 3000 << "OK" << 3000;
+                                                       << "3500" << 3000 << "OK" << 3000;
     QTest::newRow("leading zeros stay") << true << 800 << 0 << -1 << "0800"
-                                           << "0800" << 800 << "OK" << 800;
+                                        << "0800" << 800 << "OK" << 800;
     QTest::newRow("letters refused") << true << 800 << 0 << -1 << "1a2b7q5"
-                                      << "1275" << 1275 << "OK" << 1275;
+                                     << "1275" << 1275 << "OK" << 1275;
     QTest::newRow("fifth digit refused") << true << 800 << 0 << -1 << "12345"
-                                           << "1234" << 1234 << "OK" << 1234;
+                                         << "1234" << 1234 << "OK" << 1234;
     QTest::newRow("vertical, OK sets the height") << false << 600 << 0 << -1 << "777"
                                                   << "777" << 777 << "OK" << 777;
     QTest::newRow("vertical, Domyslna") << false << 600 << 0 << 0 << ""
-                                       << "600" << 600 << "Domyslna" << 250;
+                                        << "600" << 600 << "Domyslna" << 250;
     QTest::newRow("horizontal, Domyslna after typing") << true << 800 << 0 << -1 << "1500"
-                                                   << "1500" << 1500 << "Domyslna" << 250;
+                                                       << "1500" << 1500 << "Domyslna" << 250;
 }
 
 void TestRozmiar::typing() {
@@ -228,9 +229,9 @@ void TestRozmiar::sliderKeys_data() {
     QTest::addColumn<QString>("pole");
 
     QTest::newRow("arrow right") << 800 << 0 << 0 << ""
-                                      << "800" << int(Qt::Key_Right) << 801 << "801";
+                                 << "800" << int(Qt::Key_Right) << 801 << "801";
     QTest::newRow("arrow left") << 800 << 0 << 0 << ""
-                                     << "800" << int(Qt::Key_Left) << 799 << "799";
+                                << "800" << int(Qt::Key_Left) << 799 << "799";
     QTest::newRow("PageUp") << 800 << 0 << 0 << ""
                             << "800" << int(Qt::Key_PageUp) << 802 << "802";
     QTest::newRow("PageDown") << 800 << 0 << 0 << ""
@@ -239,11 +240,11 @@ void TestRozmiar::sliderKeys_data() {
                          << "800" << int(Qt::Key_End) << 3000 << "3000";
     // A scroll that cannot move still rewrites the field from the slider.
     QTest::newRow("at the end, field 3500") << 3000 << 1 << 1 << "5"
-                                         << "3500" << int(Qt::Key_Right) << 3000 << "3000";
+                                            << "3500" << int(Qt::Key_Right) << 3000 << "3000";
     QTest::newRow("at the start, field 0250") << 250 << 0 << -1 << "0250"
-                                            << "0250" << int(Qt::Key_Left) << 250 << "250";
+                                              << "0250" << int(Qt::Key_Left) << 250 << "250";
     QTest::newRow("at the start, field 99") << 250 << 0 << -1 << "99"
-                                          << "99" << int(Qt::Key_Home) << 250 << "250";
+                                            << "99" << int(Qt::Key_Home) << 250 << "250";
 }
 
 void TestRozmiar::sliderKeys() {
@@ -312,13 +313,13 @@ void TestRozmiar::pastedText_data() {
 
     const QString bez;
     QTest::newRow("letters") << "abc"
-                            << "Zmierka|'abc' is not a valid integer value." << 800 << "abc";
+                             << "Zmierka|'abc' is not a valid integer value." << 800 << "abc";
     QTest::newRow("digits and a letter")
         << "12x"
         << "Zmierka|'12x' is not a valid integer value." << 800 << "12x";
-    QTest::newRow("out of range")
-        << "99999999999"
-        << "Zmierka|'99999999999' is not a valid integer value." << 800 << "99999999999";
+    QTest::newRow("out of range") << "99999999999"
+                                  << "Zmierka|'99999999999' is not a valid integer value." << 800
+                                  << "99999999999";
     // A valid text in another form moves the slider, whose change rewrites the field.
     QTest::newRow("leading spaces") << "  1200" << bez << 1200 << "1200";
     QTest::newRow("hexadecimal") << "$3E8" << bez << 1000 << "1000";
