@@ -61,12 +61,7 @@ start_as_user() {
 
 # exit_by_menu: "Wyjście" from the ruler's menu; waits for the program to end.
 exit_by_menu() {
-    local x y
-    read -r x y _ < <(zm_geometry)
-    sleep 0.3 # a person's pause after the last command
-    zm_click $((x + 30)) $((y + 20)) 3
-    zm_wait_menus 1
-    zm_key y
+    zm_menu y
     zm_wait_until 10 eval "! zm_alive $ZM_PID" ||
         zm_fail "the ruler still runs 10 s after \"Wyjście\"; windows shown: $(zm_window_names) (a box \"Zmierka\" is an error, e.g. settings it could not save)"
     wait "$ZM_PID"
@@ -80,9 +75,8 @@ zm_note "the installed ruler is up at $x0,$y0 (${w0}x$h0)"
 
 zm_expect_polish_dialogs
 zm_drag $((x0 + 100)) $((y0 + 20)) $((x0 + 160)) $((y0 + 120))
-zm_wait_until 5 eval '[[ $(zm_geometry) != "$x0 $y0 $w0 $h0" ]]' || zm_fail "the drag did not move the ruler"
-sleep 0.3 # a person's pause; the window manager ends the move at the release
-read -r x1 y1 w1 h1 < <(zm_geometry)
+x1=$((x0 + 60)) y1=$((y0 + 100))
+zm_wait_geometry "$x1 $y1 $w0 $h0"
 zm_note "dragged to $x1,$y1"
 exit_by_menu
 
@@ -94,7 +88,7 @@ zm_expect_eq "stored Y" "$(zm_cfg_value "$config" Y)" "$y1"
 
 # --- Second run: where it was left ---------------------------------------------------------------
 start_as_user
-zm_wait_geometry "$x1 $y1 $w1 $h1"
+zm_wait_geometry "$x1 $y1 $w0 $h0"
 exit_by_menu
 
 # --- Removing it ---------------------------------------------------------------------------------
