@@ -17,6 +17,7 @@
 #include "ruler/Glowny.h"
 #include "ruler/MenuLinijki.h"
 #include "settings/IniFile.h"
+#include "support/Pulpit.h"
 #include "support/ZapisKluczy.h"
 
 namespace {
@@ -25,15 +26,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// Records the files the desktop is asked to open.
-class Otwierane : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Adresy;
-public slots:
-    void Otworz(const QUrl& url) { Adresy << url; }
-};
 
 // A stand-in dialog for the menu's three dialog entries: counts its showings, closes at once.
 class Dialog : public QDialog {
@@ -280,8 +272,8 @@ private slots:
                 started << exe << args;
                 return true;
             });
-        Otwierane otwierane;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &otwierane, "Otworz");
+        Pulpit otwierane;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &otwierane, "otworz");
         QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
         const auto geometry = [&] { return g->geometry(); };
 

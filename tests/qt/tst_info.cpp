@@ -16,15 +16,7 @@
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
-
-// Stands in for the desktop: records what would have been opened.
-class Pulpit : public QObject {
-    Q_OBJECT
-public:
-    QStringList Otwarte;
-public slots:
-    void otworz(const QUrl& url) { Otwarte << url.toString(); }
-};
+#include "support/Pulpit.h"
 
 class TestInfo : public QObject {
     Q_OBJECT
@@ -75,7 +67,7 @@ void TestInfo::cleanupTestCase() {
 
 void TestInfo::init() {
     FKomunikaty.clear();
-    FPulpit.Otwarte.clear();
+    FPulpit.Adresy.clear();
 }
 
 void TestInfo::cleanup() {
@@ -160,12 +152,12 @@ void TestInfo::cel() {
     QVERIFY(QTest::qWaitForWindowExposed(&l));
 
     QTest::mouseClick(&l, Qt::LeftButton);
-    QCOMPARE(FPulpit.Otwarte, QStringList{otwarte});
+    QCOMPARE(FPulpit.Adresy, QList<QUrl>{QUrl(otwarte)});
     // Other buttons, and a press that ends off the label, open nothing.
     QTest::mouseClick(&l, Qt::RightButton);
     QTest::mousePress(&l, Qt::LeftButton);
     QTest::mouseRelease(&l, Qt::LeftButton, {}, QPoint(-5, -5));
-    QCOMPARE(FPulpit.Otwarte.size(), 1);
+    QCOMPARE(FPulpit.Adresy.size(), 1);
 }
 
 void TestInfo::kolorPodMysza_data() {
@@ -322,7 +314,7 @@ void TestInfo::linkiOknaOProgramie() {
     QCoreApplication::sendEvent(l, &wejscie);
     QCOMPARE(l->palette().color(QPalette::WindowText), KolorRGB(clMaroon));
     QTest::mouseClick(l, Qt::LeftButton);
-    QCOMPARE(FPulpit.Otwarte, QStringList{otwarte});
+    QCOMPARE(FPulpit.Adresy, QList<QUrl>{QUrl(otwarte)});
     QEvent wyjscie(QEvent::Leave);
     QCoreApplication::sendEvent(l, &wyjscie);
     QCOMPARE(l->palette().color(QPalette::WindowText), KolorRGB(clBlue));

@@ -27,6 +27,8 @@
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "settings/IniFile.h"
+#include "support/MenuPola.h"
+#include "support/Pulpit.h"
 #include "support/ZapisKluczy.h"
 
 namespace {
@@ -63,15 +65,6 @@ QList<int> KoloryPaneli(const TKonfig* k) {
     return {k->Kolor1->kolor(), k->Kolor2->kolor(), k->KolorLiczb->kolor(), k->KolorTla->kolor(),
             k->KolorRamki->kolor()};
 }
-
-// Records the URLs the desktop is asked to open.
-class Otwierane : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Adresy;
-public slots:
-    void Otworz(const QUrl& url) { Adresy << url; }
-};
 
 }  // namespace
 
@@ -672,13 +665,8 @@ private slots:
         e->setText(przed);
         zaznaczone ? e->selectAll() : e->end(false);
         Konfig->show();
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                    e->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(e, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QAction* wklej = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-        QVERIFY(wklej);
+        const auto [menu, wklej] = OtworzMenuPola(e);
+        QVERIFY(menu && wklej);
         wklej->trigger();
         menu->close();
         QCOMPARE(e->text(), po);
@@ -805,8 +793,8 @@ private slots:
 
     void pomocOpensInfoAndStaysOpen() {
         Start();
-        Otwierane otwierane;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &otwierane, "Otworz");
+        Pulpit otwierane;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &otwierane, "otworz");
         const QString stary = QDir::currentPath();
         QFile info(FKatalog->filePath(QStringLiteral("Info.txt")));
         QVERIFY(info.open(QIODevice::WriteOnly));

@@ -26,6 +26,7 @@
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
+#include "support/MenuPola.h"
 
 namespace {
 
@@ -170,14 +171,9 @@ private slots:
         QLineEdit* e = Konfig->Odleglosc2;
         e->setText(przed);
         e->end(false);
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                    e->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(e, &menuEvent);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
+        const auto [menu, wklej] = OtworzMenuPola(e);
+        QVERIFY(menu && wklej);
         QVERIFY(Pozycje(menu).contains(QStringLiteral("&Wklej")));
-        QAction* wklej = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-        QVERIFY(wklej);
         QCOMPARE(wklej->text().section(u'\t', 0, 0), QStringLiteral("&Wklej"));
         wklej->trigger();
         menu->close();

@@ -2,11 +2,9 @@
 // what the three buttons do to the ruler, and how the window comes back when reopened.
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +19,7 @@
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
+#include "support/MenuPola.h"
 
 class TestRozmiar : public QObject {
     Q_OBJECT
@@ -366,13 +365,8 @@ void TestRozmiar::pasteCutToFourCharacters() {
         QTest::keyClick(liczba, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (droga == QStringLiteral("menu")) {
         schowek->setText(QStringLiteral("123456"));
-        QContextMenuEvent zdarzenie(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                    liczba->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(liczba, &zdarzenie);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QAction* wklej = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-        QVERIFY(wklej);
+        const auto [menu, wklej] = OtworzMenuPola(liczba);
+        QVERIFY(menu && wklej);
         wklej->trigger();
         menu->close();
     } else {

@@ -13,37 +13,14 @@
 #include "platform/Wyjatek.h"
 #include "settings/IniFile.h"
 #include "settings/SciezkaUstawien.h"
+#include "support/PlikiTestowe.h"
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-// Readable values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-QByteArray Zawartosc(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-void Zapisz(const QString& sciezka, const QByteArray& tresc) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(tresc), tresc.size());
-}
-
-bool JestemRootem() {
-#ifdef Q_OS_WIN
-    return false;
-#else
-    return ::geteuid() == 0;
-#endif
-}
 
 const QString Cfg = QStringLiteral("Cfg");
 

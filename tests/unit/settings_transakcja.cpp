@@ -21,6 +21,7 @@
 #include "platform/Wyjatek.h"
 #include "settings/IniFile.h"
 #include "settings/Klucze.h"
+#include "support/PlikiTestowe.h"
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -32,26 +33,11 @@
 #include <csignal>
 #endif
 
-// Readable values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
 }
 
 namespace {
-
-QByteArray Zawartosc(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-void Zapisz(const QString& sciezka, const QByteArray& tresc) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(tresc), tresc.size());
-}
 
 QStringList Pliki(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
@@ -66,14 +52,6 @@ quint64 Wezel(const QString& sciezka) {
 #else
     struct stat st {};
     return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
-#endif
-}
-
-bool JestemRootem() {
-#ifdef Q_OS_WIN
-    return false;
-#else
-    return ::geteuid() == 0;
 #endif
 }
 

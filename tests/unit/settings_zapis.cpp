@@ -13,6 +13,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Wyjatek.h"
 #include "settings/IniFile.h"
+#include "support/PlikiTestowe.h"
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -24,25 +25,6 @@ QByteArray B(const char* bytes, qsizetype n) {
     return QByteArray(bytes, n);
 }
 #define BYTES(s) B(s, sizeof(s) - 1)
-
-QByteArray Zawartosc(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-void Zapisz(const QString& sciezka, const QByteArray& tresc) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(tresc), tresc.size());
-}
-
-bool JestemRootem() {
-#ifdef Q_OS_WIN
-    return false;
-#else
-    return ::geteuid() == 0;
-#endif
-}
 
 const QString Cfg = QStringLiteral("Cfg");
 
