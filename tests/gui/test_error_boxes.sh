@@ -3,7 +3,7 @@
 # appears above the window it speaks for and centred on the screen, a person dismisses it with
 # the keyboard, and the program is still running afterwards and still saves at its exit.
 #  - start-up with a Cfg.ini whose field cannot be used;
-#  - "Konfiguracja" refusing a spacing of 0, and refusing a save it cannot write;
+#  - "Konfiguracja" refusing a spacing of 0 and pasted text, and a save it cannot write;
 #  - "Długość" refusing pasted text that is no number;
 #  - a save refused at closing: Return keeps the ruler, the second button quits unsaved.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -56,9 +56,18 @@ zm_wait_box
 check_box "$KONFIG" "spacing of 0, again"
 dismiss alt+F4 "box closed by Alt+F4"
 zm_check "the settings dialog closed with the box" zm_viewable "$KONFIG"
+# Pasted text that is no number ("ab" past the digit filter): refused the same way.
+zm_key End BackSpace
+printf 'ab' | xclip -selection clipboard -i
+zm_key shift+Insert
+zm_click_in "$KONFIG" 39 245
+zm_wait_box
+check_box "$KONFIG" "pasted text in the settings dialog"
+dismiss Return "pasted text in the settings dialog"
+zm_check "the settings dialog closed with the box" zm_viewable "$KONFIG"
 zm_click_in "$KONFIG" 110 245 # "Anuluj"
 zm_wait_gone Konfiguracja
-[[ ! -e $ZM_DIR/Cfg.ini ]] || zm_fail "the refused spacing reached Cfg.ini"
+[[ ! -e $ZM_DIR/Cfg.ini ]] || zm_fail "the refused fields reached Cfg.ini"
 
 # --- "Długość": pasted text that is no number --------------------------------------------------
 zm_menu u
