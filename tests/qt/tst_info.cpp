@@ -27,16 +27,16 @@ private slots:
     void init();
     void cleanup();
 
-    void wlasciwosciIDomyslne();
-    void cel_data();
-    void cel();
-    void kolorPodMysza_data();
-    void kolorPodMysza();
-    void tematTylkoDlaPoczty_data();
-    void tematTylkoDlaPoczty();
-    void oknoOProgramie();
-    void linkiOknaOProgramie_data();
-    void linkiOknaOProgramie();
+    void propertiesAndDefaults();
+    void clickOpensTheTarget_data();
+    void clickOpensTheTarget();
+    void colourUnderTheMouse_data();
+    void colourUnderTheMouse();
+    void subjectForMailOnly_data();
+    void subjectForMailOnly();
+    void aboutBox();
+    void aboutBoxLinks_data();
+    void aboutBoxLinks();
 
 private:
     QTemporaryDir FKatalog;
@@ -76,7 +76,7 @@ void TestInfo::cleanup() {
 
 // --- the label ----------------------------------------------------------------------------
 
-void TestInfo::wlasciwosciIDomyslne() {
+void TestInfo::propertiesAndDefaults() {
     TRUrllabel l;
     // The layouts set these by name, in this order.
     const QStringList nazwy{"DetectMouse",   "UrlType",     "URL",
@@ -100,7 +100,7 @@ void TestInfo::wlasciwosciIDomyslne() {
     QCOMPARE(l.cursor().shape(), Qt::PointingHandCursor);
 }
 
-void TestInfo::cel_data() {
+void TestInfo::clickOpensTheTarget_data() {
     QTest::addColumn<int>("typ");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("przedrostek");
@@ -111,14 +111,14 @@ void TestInfo::cel_data() {
                           << ""
                           << ""
                           << "http://www.example.org/zmierka";
-    QTest::newRow("Mail bez tematu") << int(TRUrllabel::Mail) << "zmierka@example.org"
-                                     << ""
-                                     << ""
-                                     << "mailto:zmierka@example.org?Subject=";
-    QTest::newRow("Mail z tematem") << int(TRUrllabel::Mail) << "zmierka@example.org"
-                                    << ""
-                                    << "Zmierka"
-                                    << "mailto:zmierka@example.org?Subject=Zmierka";
+    QTest::newRow("Mail without a subject") << int(TRUrllabel::Mail) << "zmierka@example.org"
+                                            << ""
+                                            << ""
+                                            << "mailto:zmierka@example.org?Subject=";
+    QTest::newRow("Mail with a subject") << int(TRUrllabel::Mail) << "zmierka@example.org"
+                                         << ""
+                                         << "Zmierka"
+                                         << "mailto:zmierka@example.org?Subject=Zmierka";
     QTest::newRow("Ftp") << int(TRUrllabel::Ftp) << "ftp.example.org/pub"
                          << ""
                          << ""
@@ -128,13 +128,13 @@ void TestInfo::cel_data() {
                             << ""
                             << "zmierka-test:linijka";
     // The prefix belongs to Custom alone.
-    QTest::newRow("Http z przedrostkiem") << int(TRUrllabel::Http) << "example.org"
-                                          << "zmierka-test:"
-                                          << ""
-                                          << "http://example.org";
+    QTest::newRow("Http with a prefix") << int(TRUrllabel::Http) << "example.org"
+                                        << "zmierka-test:"
+                                        << ""
+                                        << "http://example.org";
 }
 
-void TestInfo::cel() {
+void TestInfo::clickOpensTheTarget() {
     QFETCH(int, typ);
     QFETCH(QString, url);
     QFETCH(QString, przedrostek);
@@ -160,22 +160,22 @@ void TestInfo::cel() {
     QCOMPARE(FPulpit.Adresy.size(), 1);
 }
 
-void TestInfo::kolorPodMysza_data() {
+void TestInfo::colourUnderTheMouse_data() {
     QTest::addColumn<bool>("wykrywaj");
     QTest::addColumn<int>("aktywny");
     QTest::addColumn<int>("poczatkowy");
     QTest::addColumn<int>("podMysza");
     QTest::addColumn<int>("poWyjsciu");
 
-    QTest::newRow("bordowy, potem niebieski") << true << clMaroon << clBlue << clMaroon << clBlue;
-    QTest::newRow("domyslny czerwony") << true << clRed << clBlue << clRed << clBlue;
+    QTest::newRow("maroon, then blue") << true << clMaroon << clBlue << clMaroon << clBlue;
+    QTest::newRow("default red") << true << clRed << clBlue << clRed << clBlue;
     // Leaving always turns it blue, whatever colour it had before.
-    QTest::newRow("czarny wraca na niebieski") << true << clMaroon << clBlack << clMaroon << clBlue;
-    QTest::newRow("bez wykrywania") << false << clMaroon << clBlue << clBlue << clBlue;
-    QTest::newRow("bez wykrywania, czarny") << false << clMaroon << clBlack << clBlack << clBlack;
+    QTest::newRow("black comes back blue") << true << clMaroon << clBlack << clMaroon << clBlue;
+    QTest::newRow("DetectMouse off") << false << clMaroon << clBlue << clBlue << clBlue;
+    QTest::newRow("DetectMouse off, black") << false << clMaroon << clBlack << clBlack << clBlack;
 }
 
-void TestInfo::kolorPodMysza() {
+void TestInfo::colourUnderTheMouse() {
     QFETCH(bool, wykrywaj);
     QFETCH(int, aktywny);
     QFETCH(int, poczatkowy);
@@ -204,7 +204,7 @@ void TestInfo::kolorPodMysza() {
     QCOMPARE(wyszla.at(0).at(0).value<TRUrllabel*>(), &l);
 }
 
-void TestInfo::tematTylkoDlaPoczty_data() {
+void TestInfo::subjectForMailOnly_data() {
     QTest::addColumn<int>("typ");
     QTest::addColumn<bool>("przyjety");
 
@@ -214,7 +214,7 @@ void TestInfo::tematTylkoDlaPoczty_data() {
     QTest::newRow("Custom") << int(TRUrllabel::Custom) << false;
 }
 
-void TestInfo::tematTylkoDlaPoczty() {
+void TestInfo::subjectForMailOnly() {
     QFETCH(int, typ);
     QFETCH(bool, przyjety);
     TRUrllabel l;
@@ -233,7 +233,7 @@ void TestInfo::tematTylkoDlaPoczty() {
 
 // --- the About box ------------------------------------------------------------------------
 
-void TestInfo::oknoOProgramie() {
+void TestInfo::aboutBox() {
     TInfo info(Glowna);
     QCOMPARE(info.windowTitle(), QStringLiteral("O programie"));
     QCOMPARE(info.size(), QSize(253, 139));
@@ -292,16 +292,16 @@ void TestInfo::oknoOProgramie() {
     QVERIFY(!info.isVisible());
 }
 
-void TestInfo::linkiOknaOProgramie_data() {
+void TestInfo::aboutBoxLinks_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("otwarte");
-    QTest::newRow("Napisz do mnie") << "Mail"
-                                    << "mailto:zmierka@example.org?Subject=";
-    QTest::newRow("Odwiedz moja strone") << "RUrllabel1"
-                                         << "http://www.example.org/zmierka";
+    QTest::newRow("mail link") << "Mail"
+                               << "mailto:zmierka@example.org?Subject=";
+    QTest::newRow("web page link") << "RUrllabel1"
+                                   << "http://www.example.org/zmierka";
 }
 
-void TestInfo::linkiOknaOProgramie() {
+void TestInfo::aboutBoxLinks() {
     QFETCH(QString, link);
     QFETCH(QString, otwarte);
     TInfo info(Glowna);

@@ -107,7 +107,7 @@ private slots:
 
     // --- Zastosuj: all or nothing ----------------------------------------------------------
 
-    void zastosuj_data() {
+    void zastosujIsAllOrNothing_data() {
         QTest::addColumn<QStringList>("teksty");
         QTest::addColumn<QList<int>>("wynik");  // empty: refused
         QTest::addColumn<QString>("blad");
@@ -146,7 +146,7 @@ private slots:
             << QStringLiteral("'x' is not a valid integer value");
     }
 
-    void zastosuj() {
+    void zastosujIsAllOrNothing() {
         QFETCH(QStringList, teksty);
         QFETCH(QList<int>, wynik);
         QFETCH(QString, blad);
@@ -362,8 +362,8 @@ private slots:
 
     void refusedWriteKeepsDialogOpen_data() {
         QTest::addColumn<bool>("domyslne");
-        QTest::newRow("OK") << false;
-        QTest::newRow("Domyślne") << true;
+        QTest::newRow("OK button") << false;
+        QTest::newRow("Domyślne button") << true;
     }
 
     void refusedWriteKeepsDialogOpen() {

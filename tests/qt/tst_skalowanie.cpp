@@ -56,9 +56,9 @@ private slots:
     void dialogsGrowWithTheFactor_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<QSize>("designed");
-        QTest::newRow("Konfiguracja") << 0 << QSize(305, 264);
-        QTest::newRow("Długość") << 1 << QSize(199, 78);
-        QTest::newRow("O programie") << 2 << QSize(253, 139);
+        QTest::newRow("settings dialog") << 0 << QSize(305, 264);
+        QTest::newRow("length dialog") << 1 << QSize(199, 78);
+        QTest::newRow("About box") << 2 << QSize(253, 139);
     }
     void dialogsGrowWithTheFactor() {
         QFETCH(int, which);

@@ -59,9 +59,9 @@ struct Linia {
     friend void PrintTo(const Linia& l, std::ostream* os) { *os << l.nazwa; }
 };
 
-class LineToTest : public ::testing::TestWithParam<Linia> {};
+class LineToPixels : public ::testing::TestWithParam<Linia> {};
 
-TEST_P(LineToTest, BezPunktuKoncowego) {
+TEST_P(LineToPixels, LeavesOutTheEndPoint) {
     const Linia& l = GetParam();
     const Plotno p([&](QPainterCanvas& c) {
         c.SetPenColor(clRed);
@@ -73,19 +73,19 @@ TEST_P(LineToTest, BezPunktuKoncowego) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kierunki, LineToTest,
-    ::testing::Values(Linia{"wPrawo", 5, 5, 9, 5, Prostokat(5, 5, 8, 5)},
-                      Linia{"wLewo", 5, 5, 1, 5, Prostokat(2, 5, 5, 5)},
-                      Linia{"wDol", 5, 5, 5, 9, Prostokat(5, 5, 5, 8)},
-                      Linia{"wGore", 5, 5, 5, 1, Prostokat(5, 2, 5, 5)},
-                      Linia{"jedenPiksel", 5, 5, 6, 5, {{5, 5}}}, Linia{"zerowa", 5, 5, 5, 5, {}},
-                      Linia{"przekatna", 2, 2, 6, 6, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-                      Linia{"przekatnaWstecz", 6, 6, 2, 2, {{6, 6}, {5, 5}, {4, 4}, {3, 3}}},
-                      Linia{"pozaObrazem", -5, 3, 40, 3, Prostokat(0, 3, 19, 3)},
-                      Linia{"zKrawedziNaZewnatrz", 3, 20, 3, 15, Prostokat(3, 16, 3, 19)}),
+    Directions, LineToPixels,
+    ::testing::Values(Linia{"Right", 5, 5, 9, 5, Prostokat(5, 5, 8, 5)},
+                      Linia{"Left", 5, 5, 1, 5, Prostokat(2, 5, 5, 5)},
+                      Linia{"Down", 5, 5, 5, 9, Prostokat(5, 5, 5, 8)},
+                      Linia{"Up", 5, 5, 5, 1, Prostokat(5, 2, 5, 5)},
+                      Linia{"OnePixel", 5, 5, 6, 5, {{5, 5}}}, Linia{"ZeroLength", 5, 5, 5, 5, {}},
+                      Linia{"Diagonal", 2, 2, 6, 6, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+                      Linia{"DiagonalBackwards", 6, 6, 2, 2, {{6, 6}, {5, 5}, {4, 4}, {3, 3}}},
+                      Linia{"PastTheImage", -5, 3, 40, 3, Prostokat(0, 3, 19, 3)},
+                      Linia{"FromTheEdgeOutwards", 3, 20, 3, 15, Prostokat(3, 16, 3, 19)}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
-TEST(LineTo, UkosnaJedenPikselNaKrok) {
+TEST(LineTo, SlantedOnePixelPerStep) {
     for (const QPoint koniec : {QPoint(15, 7), QPoint(7, 15), QPoint(1, 12), QPoint(13, 2)}) {
         const Plotno p([&](QPainterCanvas& c) {
             c.MoveTo(4, 4);
@@ -100,7 +100,7 @@ TEST(LineTo, UkosnaJedenPikselNaKrok) {
     }
 }
 
-TEST(LineTo, OdBiezacegoPunktu) {
+TEST(LineTo, StartsAtTheCurrentPoint) {
     const Plotno p([](QPainterCanvas& c) {
         c.MoveTo(2, 2);
         c.LineTo(6, 2);
@@ -109,7 +109,7 @@ TEST(LineTo, OdBiezacegoPunktu) {
     EXPECT_EQ(p.Zmienione(), Prostokat(2, 2, 5, 2) + Prostokat(6, 2, 6, 5));
 }
 
-TEST(Rectangle, ObrysDoX2MinusJedenIWypelnienie) {
+TEST(Rectangle, OutlineToX2MinusOneAndFill) {
     for (const QRect r : {QRect(QPoint(2, 3), QPoint(8, 7)), QRect(QPoint(8, 7), QPoint(2, 3))}) {
         const Plotno pelny([&](QPainterCanvas& c) {
             c.SetPenColor(clBlack);
@@ -139,7 +139,7 @@ TEST(Rectangle, ObrysDoX2MinusJedenIWypelnienie) {
               Prostokat(0, 0, 19, 19) - Prostokat(1, 1, 18, 18));
 }
 
-TEST(Tekst, MiaryKomorki) {
+TEST(Text, CellMeasures) {
     const QFont f = Czcionka();
     const QFontMetrics fm(f);
     QImage img(4, 4, QImage::Format_RGB32);
@@ -152,7 +152,7 @@ TEST(Tekst, MiaryKomorki) {
     EXPECT_EQ(c.TextWidth("240"), 17);  // digits of Liberation Serif at 11 pixels: 5.5 each
 }
 
-TEST(Tekst, KomorkaWypelnionaPedzlem) {
+TEST(Text, CellFilledWithTheBrush) {
     const QFont f = Czcionka();
     const QFontMetrics fm(f);
     const int w = fm.horizontalAdvance("10"), h = fm.ascent() + fm.descent();
@@ -172,7 +172,7 @@ TEST(Tekst, KomorkaWypelnionaPedzlem) {
     EXPECT_EQ(dol, 4 + fm.ascent() - 1);  // the digits stand on the baseline at y + ascent
 }
 
-TEST(Tekst, PrzezroczystyPedzel) {
+TEST(Text, ClearBrush) {
     const Plotno p([](QPainterCanvas& c) {
         c.SetBrushColor(clWhite);
         c.SetBrushClear();
@@ -190,7 +190,7 @@ TEST(Tekst, PrzezroczystyPedzel) {
     EXPECT_EQ(znowu.At(3, 4), 0xFFFFFFu);
 }
 
-TEST(QPainterCanvas, KolorOkna) {
+TEST(QPainterCanvas, WindowColour) {
     QImage img(4, 4, QImage::Format_RGB32);
     QPainter p(&img);
     QList<TColor> kolory;
@@ -204,7 +204,7 @@ TEST(QPainterCanvas, KolorOkna) {
     bez.SetWindowColor(clRed);  // no listener: nothing happens
 }
 
-TEST(QPainterCanvas, KolorSystemowyIStanMalarza) {
+TEST(QPainterCanvas, SystemColourAndPainterStateKept) {
     QImage img(4, 4, QImage::Format_RGB32);
     img.fill(kTlo);
     QPainter p(&img);

@@ -270,9 +270,9 @@ void Porownaj(const Ustawienie& u, const Scenariusz& s, const std::string& co) {
                   << wywolania.join('\n').toStdString();
 }
 
-class PartiamiJakWzorzec : public ::testing::TestWithParam<Ustawienie> {};
+class BatchedMatchesDirect : public ::testing::TestWithParam<Ustawienie> {};
 
-TEST_P(PartiamiJakWzorzec, LosoweWywolania) {
+TEST_P(BatchedMatchesDirect, RandomCalls) {
     for (unsigned ziarno = 1; ziarno <= 150; ++ziarno) {
         std::mt19937 g(ziarno);
         Scenariusz s;
@@ -283,7 +283,7 @@ TEST_P(PartiamiJakWzorzec, LosoweWywolania) {
     }
 }
 
-TEST_P(PartiamiJakWzorzec, Linijki) {
+TEST_P(BatchedMatchesDirect, Rulers) {
     for (const bool pozioma : {true, false})
         for (const auto& [d1, d2, liczby] : {std::tuple{1, 5, 20}, std::tuple{2, 10, 20},
                                              std::tuple{1, 2, 7}, std::tuple{3, 1, 11}}) {
@@ -301,15 +301,15 @@ QFont Czcionka(const QString& face, int height, const std::function<void(QFont&)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Malarze, PartiamiJakWzorzec,
+    Painters, BatchedMatchesDirect,
     ::testing::Values(
-        Ustawienie{"Domyslna", [] { return Czcionka("Times New Roman", 12); }},
-        Ustawienie{"BezWygladzania",
+        Ustawienie{"Default", [] { return Czcionka("Times New Roman", 12); }},
+        Ustawienie{"NoAntialiasing",
                    [] {
                        return Czcionka("Times New Roman", 12,
                                        [](QFont& f) { f.setStyleStrategy(QFont::NoAntialias); });
                    }},
-        Ustawienie{"DuzaPogrubionaKursywa",
+        Ustawienie{"LargeBoldItalic",
                    [] {
                        return Czcionka("DejaVu Sans", 19, [](QFont& f) {
                            f.setBold(true);
@@ -317,30 +317,31 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                    },
                    QImage::Format_ARGB32_Premultiplied},
-        Ustawienie{"Podkreslona",
+        Ustawienie{"Underlined",
                    [] {
                        return Czcionka("Times New Roman", 12, [](QFont& f) {
                            f.setUnderline(true);
                            f.setStrikeOut(true);
                        });
                    }},
-        Ustawienie{"Rozstrzelona",
+        Ustawienie{"LetterSpaced",
                    [] {
                        return Czcionka("DejaVu Sans", -9, [](QFont& f) {
                            f.setLetterSpacing(QFont::AbsoluteSpacing, 1.3);
                            f.setKerning(false);
                        });
                    }},
-        Ustawienie{"Przesuniecie", [] { return Czcionka("Times New Roman", 12); },
+        Ustawienie{"Translated", [] { return Czcionka("Times New Roman", 12); },
                    QImage::Format_RGB32, [](QPainter& p) { p.translate(3, -2); }},
-        Ustawienie{"SkalaDwa", [] { return Czcionka("Times New Roman", 12); }, QImage::Format_RGB32,
+        Ustawienie{"ScaleTwo", [] { return Czcionka("Times New Roman", 12); }, QImage::Format_RGB32,
                    [](QPainter& p) { p.scale(2, 2); }},
-        Ustawienie{"SkalaPoltora", [] { return Czcionka("Times New Roman", 12); },
+        Ustawienie{"ScaleOneAndAHalf", [] { return Czcionka("Times New Roman", 12); },
                    QImage::Format_RGB32, [](QPainter& p) { p.scale(1.5, 1.5); }},
-        Ustawienie{"OdPrawej", [] { return Czcionka("Times New Roman", 12); }, QImage::Format_RGB32,
+        Ustawienie{"RightToLeft", [] { return Czcionka("Times New Roman", 12); },
+                   QImage::Format_RGB32,
                    [](QPainter& p) { p.setLayoutDirection(Qt::RightToLeft); }},
         // Lines drawn twice must still blend twice, and each pixel of a line once.
-        Ustawienie{"Polprzezroczysty", [] { return Czcionka("Times New Roman", 12); },
+        Ustawienie{"HalfTransparent", [] { return Czcionka("Times New Roman", 12); },
                    QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setOpacity(0.5); }},
         Ustawienie{
             "Xor", [] { return Czcionka("Times New Roman", 12); }, QImage::Format_RGB32,
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Lines still held back are drawn before the painter is handed back, and Flush draws them
 // for a caller about to paint on its own.
-TEST(QPainterCanvasPartie, FlushIKoniec) {
+TEST(QPainterCanvasBatches, FlushAndEnd) {
     QImage img(8, 4, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);

@@ -19,7 +19,7 @@ int Komorka(const QFont& f) {
     return fm.ascent() + fm.descent();
 }
 
-TEST(CzcionkaZWysokosci, TimesNewRomanDwanascie) {
+TEST(CzcionkaZWysokosci, TimesNewRomanTwelve) {
     // 12 is the cell: Liberation Serif at 11 pixels has ascent 10 + descent 2.
     const QFont dodatnia = CzcionkaZWysokosci("Times New Roman", 12);
     EXPECT_EQ(QFontInfo(dodatnia).family(), "Liberation Serif");
@@ -31,11 +31,11 @@ TEST(CzcionkaZWysokosci, TimesNewRomanDwanascie) {
     EXPECT_EQ(Komorka(ujemna), 14);
 }
 
-class WysokoscKomorki : public ::testing::TestWithParam<const char*> {};
+class CellHeight : public ::testing::TestWithParam<const char*> {};
 
 // A positive height picks the largest size whose cell does not exceed it; where the font
 // has a size with exactly that cell, that is the one.
-TEST_P(WysokoscKomorki, NajwiekszaNiewyzszaKomorka) {
+TEST_P(CellHeight, LargestSizeWhoseCellFits) {
     const QString face = QString::fromLatin1(GetParam());
     for (int h = 4; h <= 72; ++h) {
         const QFont f = CzcionkaZWysokosci(face, h);
@@ -47,16 +47,16 @@ TEST_P(WysokoscKomorki, NajwiekszaNiewyzszaKomorka) {
 }
 
 // A negative height is the em size itself.
-TEST_P(WysokoscKomorki, UjemnaToRozmiarZnakow) {
+TEST_P(CellHeight, NegativeIsTheEmSize) {
     const QString face = QString::fromLatin1(GetParam());
     for (int h = 1; h <= 72; ++h) EXPECT_EQ(CzcionkaZWysokosci(face, -h).pixelSize(), h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kroje, WysokoscKomorki,
+INSTANTIATE_TEST_SUITE_P(Faces, CellHeight,
                          ::testing::Values("Times New Roman", "Liberation Sans", "DejaVu Sans",
                                            "Liberation Mono"));
 
-TEST(CzcionkaZWysokosci, ZawszeZwykla) {
+TEST(CzcionkaZWysokosci, AlwaysPlain) {
     for (int h : {12, -11, 0}) {
         const QFont f = CzcionkaZWysokosci("Times New Roman", h);
         EXPECT_EQ(f.weight(), QFont::Normal);
@@ -68,7 +68,7 @@ TEST(CzcionkaZWysokosci, ZawszeZwykla) {
     }
 }
 
-TEST(CzcionkaZWysokosci, SkrajneWysokosci) {
+TEST(CzcionkaZWysokosci, ExtremeHeights) {
     // 0 keeps the default size; the extremes of a hand-edited file neither overflow nor hang,
     // and are drawn at the largest height, their sign kept.
     EXPECT_GT(Komorka(CzcionkaZWysokosci("Times New Roman", 0)), 0);
@@ -91,14 +91,14 @@ struct Punkty {
     }
 };
 
-class WysokoscZPunktowTest : public ::testing::TestWithParam<Punkty> {};
+class PointsToHeight : public ::testing::TestWithParam<Punkty> {};
 
-TEST_P(WysokoscZPunktowTest, ZaokraglenieOdZera) {
+TEST_P(PointsToHeight, RoundsAwayFromZero) {
     const Punkty& p = GetParam();
     EXPECT_EQ(WysokoscZPunktow(p.pt, p.dpi), p.wysokosc) << p.pt << "pt at " << p.dpi;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, WysokoscZPunktowTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PointsToHeight,
                          ::testing::Values(Punkty{12, 96, -16}, Punkty{9, 96, -12},
                                            Punkty{8, 96, -11},    // 10.67
                                            Punkty{10, 120, -17},  // 16.67
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, WysokoscZPunktowTest,
                                            Punkty{7.5, 96, -10}, Punkty{12, 144, -24},
                                            Punkty{0, 96, 0}));
 
-TEST(PunktyZWysokosci, OdwrotnoscWysokosciZPunktow) {
+TEST(PunktyZWysokosci, InverseOfWysokoscZPunktow) {
     EXPECT_DOUBLE_EQ(PunktyZWysokosci("Times New Roman", -16, 96), 12.0);
     EXPECT_DOUBLE_EQ(PunktyZWysokosci("Times New Roman", -11, 120), 6.6);
     // A positive height goes through its em size: cell 12 is 11 pixels, 8.25 pt at 96 dpi.
@@ -117,7 +117,7 @@ TEST(PunktyZWysokosci, OdwrotnoscWysokosciZPunktow) {
     EXPECT_GT(PunktyZWysokosci("Times New Roman", 0, 96), 0);
 }
 
-TEST(UstawZamiennikiCzcionek, BrakujaceKroje) {
+TEST(UstawZamiennikiCzcionek, MissingFaces) {
     UstawZamiennikiCzcionek();
     UstawZamiennikiCzcionek();  // a second call changes nothing
     EXPECT_EQ(QFontInfo(CzcionkaZWysokosci("MS Sans Serif", -11)).family(), "Liberation Sans");

@@ -163,7 +163,7 @@ void Dpi(QImage& img, int dpi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Malarze, KluczCzcionki,
+    Painters, KluczCzcionki,
     ::testing::Values(
         // The same point size is more pixels on a denser device (the face differs too).
         Malarz{"Dpi",
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Malarz{"Kerning", [](QFont& f, QImage&) { f.setKerning(true); },
                [](QFont& f, QImage&) { f.setKerning(false); }, QStringLiteral("AVAVAV")},
-        Malarz{"OdstepLiter", [](QFont&, QImage&) {},
+        Malarz{"LetterSpacing", [](QFont&, QImage&) {},
                [](QFont& f, QImage&) { f.setLetterSpacing(QFont::AbsoluteSpacing, 2); }}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 

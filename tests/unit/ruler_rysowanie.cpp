@@ -45,7 +45,7 @@ QFont CzcionkaDomyslna() {
 // ---------------------------------------------------------------------------------------
 // Call sequence
 
-TEST(RysujLinijkeWywolania, PoziomaObydwieKrawedzie) {
+TEST(RysujLinijkeCalls, HorizontalBothEdges) {
     StanLinijki s;
     s.FPozioma = true;
     s.FPierwszaSkala = s.FDrugaSkala = true;
@@ -91,7 +91,7 @@ TEST(RysujLinijkeWywolania, PoziomaObydwieKrawedzie) {
     EXPECT_EQ(canvas.calls, oczekiwane);
 }
 
-TEST(RysujLinijkeWywolania, PionowaDrugaKrawedz) {
+TEST(RysujLinijkeCalls, VerticalSecondEdge) {
     StanLinijki s;
     s.FPozioma = false;
     s.FPierwszaSkala = false;
@@ -126,9 +126,9 @@ struct Petla {
     friend void PrintTo(const Petla& p, std::ostream* os) { *os << p.nazwa; }
 };
 
-class RysujLinijkePetle : public ::testing::TestWithParam<Petla> {};
+class RysujLinijkeLoops : public ::testing::TestWithParam<Petla> {};
 
-TEST_P(RysujLinijkePetle, PozycjeKresekILiczb) {
+TEST_P(RysujLinijkeLoops, TickAndNumberPositions) {
     const Petla& p = GetParam();
     for (bool pozioma : {true, false}) {
         SCOPED_TRACE(pozioma ? "pozioma" : "pionowa");
@@ -153,17 +153,17 @@ TEST_P(RysujLinijkePetle, PozycjeKresekILiczb) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Odstepy, RysujLinijkePetle,
-    ::testing::Values(Petla{"Wielokrotnosc", 60, 20, {0, 20, 40, 60}, {"20", "40", "60"}},
-                      Petla{"Reszta",
-                            255,
-                            20,
-                            {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240},
-                            {"20", "40", "60", "80", "100", "120", "140", "160", "180", "200",
-                             "220", "240"}},
-                      Petla{"DluzszyOdDlugosci", 250, 300, {0}, {}},
-                      Petla{"UjemnyKrotszy", 250, -3, {}, {}}, Petla{"UjemnyRowny", 7, -7, {}, {}},
-                      Petla{"UjemnyDluzszy", 7, -8, {0}, {}}, Petla{"Zero", 250, 0, {}, {}}),
+    Spacings, RysujLinijkeLoops,
+    ::testing::Values(
+        Petla{"Multiple", 60, 20, {0, 20, 40, 60}, {"20", "40", "60"}},
+        Petla{"Remainder",
+              255,
+              20,
+              {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240},
+              {"20", "40", "60", "80", "100", "120", "140", "160", "180", "200", "220", "240"}},
+        Petla{"LongerThanTheLength", 250, 300, {0}, {}}, Petla{"NegativeShorter", 250, -3, {}, {}},
+        Petla{"NegativeEqual", 7, -7, {}, {}}, Petla{"NegativeLonger", 7, -8, {0}, {}},
+        Petla{"Zero", 250, 0, {}, {}}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // ---------------------------------------------------------------------------------------
@@ -303,9 +303,9 @@ struct Obraz {
     friend void PrintTo(const Obraz& o, std::ostream* os) { *os << o.nazwa; }
 };
 
-class RysujLinijkeObraz : public ::testing::TestWithParam<Obraz> {};
+class RysujLinijkePicture : public ::testing::TestWithParam<Obraz> {};
 
-TEST_P(RysujLinijkeObraz, KazdyPikselNaMiejscu) {
+TEST_P(RysujLinijkePicture, EveryPixelInPlace) {
     const Obraz& o = GetParam();
     StanLinijki s = Domyslny(o.W > o.H);
     if (o.zmien) o.zmien(s);
@@ -325,43 +325,44 @@ TEST_P(RysujLinijkeObraz, KazdyPikselNaMiejscu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Linijki, RysujLinijkeObraz,
+    Rulers, RysujLinijkePicture,
     ::testing::Values(
-        Obraz{"DomyslnaPozioma", 250, 40, {}}, Obraz{"DomyslnaPionowa", 40, 250, {}},
-        Obraz{"ObydwiePozioma", 250, 40, [](StanLinijki& s) { s.FDrugaSkala = true; }},
-        Obraz{"ObydwiePionowa", 40, 250, [](StanLinijki& s) { s.FDrugaSkala = true; }},
-        Obraz{"DrugaPozioma", 300, 50,
+        Obraz{"DefaultHorizontal", 250, 40, {}}, Obraz{"DefaultVertical", 40, 250, {}},
+        Obraz{"BothEdgesHorizontal", 250, 40, [](StanLinijki& s) { s.FDrugaSkala = true; }},
+        Obraz{"BothEdgesVertical", 40, 250, [](StanLinijki& s) { s.FDrugaSkala = true; }},
+        Obraz{"SecondEdgeHorizontal", 300, 50,
               [](StanLinijki& s) { s.FPierwszaSkala = false, s.FDrugaSkala = true; }},
-        Obraz{"DrugaPionowa", 50, 300,
+        Obraz{"SecondEdgeVertical", 50, 300,
               [](StanLinijki& s) { s.FPierwszaSkala = false, s.FDrugaSkala = true; }},
-        Obraz{"BezKresek", 250, 40, [](StanLinijki& s) { s.FPierwszaSkala = false; }},
-        Obraz{"LiczbyRzadziejNizDlugosc", 250, 40, [](StanLinijki& s) { s.FOdlegloscLiczb = 300; }},
-        Obraz{"LiczbyRzadziejNizDlugoscPionowa", 40, 250,
+        Obraz{"NoTicks", 250, 40, [](StanLinijki& s) { s.FPierwszaSkala = false; }},
+        Obraz{"NumbersSparserThanTheLength", 250, 40,
+              [](StanLinijki& s) { s.FOdlegloscLiczb = 300; }},
+        Obraz{"NumbersSparserThanTheLengthVertical", 40, 250,
               [](StanLinijki& s) { s.FOdlegloscLiczb = 251; }},
-        Obraz{"Dlugosc255", 255, 40, {}}, Obraz{"Dlugosc255Pionowa", 40, 255, {}},
-        Obraz{"WlasneKolory", 250, 40,
+        Obraz{"Length255", 255, 40, {}}, Obraz{"Length255Vertical", 40, 255, {}},
+        Obraz{"OwnColours", 250, 40,
               [](StanLinijki& s) {
                   s.FDrugaSkala = true;
                   s.FKolor1 = clRed, s.FKolor2 = clBlue, s.FKolorLiczb = clMaroon;
                   s.FKolorTla = clWhite, s.FKolorRamki = 0x00FF00;
               }},
-        Obraz{"WlasneKoloryPionowa", 40, 250,
+        Obraz{"OwnColoursVertical", 40, 250,
               [](StanLinijki& s) {
                   s.FKolor1 = clRed, s.FKolor2 = clBlue, s.FKolorLiczb = clMaroon;
                   s.FKolorTla = 0x303030, s.FKolorRamki = 0x00FF00;
               }},
-        Obraz{"UjemneOdstepy", 250, 40,
+        Obraz{"NegativeSpacings", 250, 40,
               [](StanLinijki& s) {
                   s.FDrugaSkala = true;
                   s.FOdleglosc1 = -3, s.FOdleglosc2 = -300, s.FOdlegloscLiczb = -20;
               }},
-        Obraz{"UjemneOdstepyPionowa", 40, 250,
+        Obraz{"NegativeSpacingsVertical", 40, 250,
               [](StanLinijki& s) {
                   s.FOdleglosc1 = -300, s.FOdleglosc2 = -10, s.FOdlegloscLiczb = -1;
               }},
-        Obraz{"ZeroweOdstepy", 250, 40,
+        Obraz{"ZeroSpacings", 250, 40,
               [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 0; }},
-        Obraz{"DlugieKreski", 250, 40,
+        Obraz{"LongTicks", 250, 40,
               [](StanLinijki& s) {
                   s.FDrugaSkala = true;
                   s.FDlugosc1 = 100, s.FDlugosc2 = -5;
@@ -379,9 +380,9 @@ struct Skrajny {
     friend void PrintTo(const Skrajny& s, std::ostream* os) { *os << s.nazwa; }
 };
 
-class RysujLinijkeSkrajna : public ::testing::TestWithParam<Skrajny> {};
+class RysujLinijkeExtreme : public ::testing::TestWithParam<Skrajny> {};
 
-TEST_P(RysujLinijkeSkrajna, MalujeIKonczy) {
+TEST_P(RysujLinijkeExtreme, PaintsAndFinishes) {
     const Skrajny& p = GetParam();
     StanLinijki s = Domyslny(p.W >= p.H);
     s.FDrugaSkala = true;
@@ -405,52 +406,49 @@ TEST_P(RysujLinijkeSkrajna, MalujeIKonczy) {
 constexpr int kMin = INT_MIN, kMax = INT_MAX;
 
 INSTANTIATE_TEST_SUITE_P(
-    Skrajne, RysujLinijkeSkrajna,
+    Extremes, RysujLinijkeExtreme,
     ::testing::Values(
         // Font heights across the whole 32-bit range; those that crashed Qt's glyph set-up.
-        Skrajny{"CzcionkaIntMin", 250, 40, kMin, {}},
-        Skrajny{"CzcionkaMinus65536", 250, 40, -65536, {}},
-        Skrajny{"CzcionkaMinus65535", 250, 40, -65535, {}},
-        Skrajny{"CzcionkaMinus257", 250, 40, -257, {}},
-        Skrajny{"CzcionkaMinus256", 250, 40, -256, {}}, Skrajny{"Czcionka256", 250, 40, 256, {}},
-        Skrajny{"Czcionka65535", 250, 40, 65535, {}}, Skrajny{"Czcionka72377", 250, 40, 72377, {}},
-        Skrajny{"Czcionka100000", 250, 40, 100000, {}},
-        Skrajny{"CzcionkaIntMax", 250, 40, kMax, {}},
-        Skrajny{"CzcionkaIntMinPionowa", 40, 250, kMin, {}},
-        Skrajny{"CzcionkaIntMaxPionowa", 40, 250, kMax, {}},
+        Skrajny{"FontIntMin", 250, 40, kMin, {}}, Skrajny{"FontMinus65536", 250, 40, -65536, {}},
+        Skrajny{"FontMinus65535", 250, 40, -65535, {}}, Skrajny{"FontMinus257", 250, 40, -257, {}},
+        Skrajny{"FontMinus256", 250, 40, -256, {}}, Skrajny{"Font256", 250, 40, 256, {}},
+        Skrajny{"Font65535", 250, 40, 65535, {}}, Skrajny{"Font72377", 250, 40, 72377, {}},
+        Skrajny{"Font100000", 250, 40, 100000, {}}, Skrajny{"FontIntMax", 250, 40, kMax, {}},
+        Skrajny{"FontIntMinVertical", 40, 250, kMin, {}},
+        Skrajny{"FontIntMaxVertical", 40, 250, kMax, {}},
         // Spacing 1 along the longest ruler, the largest font with it.
-        Skrajny{"Odstepy1Najdluzsza", 3840, 40, 12,
+        Skrajny{"Spacing1Longest", 3840, 40, 12,
                 [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
-        Skrajny{"Odstepy1NajdluzszaPionowa", 40, 3840, 12,
+        Skrajny{"Spacing1LongestVertical", 40, 3840, 12,
                 [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
-        Skrajny{"Odstepy1NajwiekszaCzcionka", 3840, 40, -256,
+        Skrajny{"Spacing1LargestFont", 3840, 40, -256,
                 [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
-        Skrajny{"Odstepy1Kwadrat", 3000, 3000, 12,
+        Skrajny{"Spacing1Square", 3000, 3000, 12,
                 [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1; }},
         // Spacings and lengths at both ends of the range.
-        Skrajny{"DlugosciSkrajne", 3840, 40, 12,
+        Skrajny{"ExtremeLengths", 3840, 40, 12,
                 [](StanLinijki& s) { s.FDlugosc1 = kMin, s.FDlugosc2 = kMax; }},
-        Skrajny{"DlugosciSkrajnePionowa", 40, 3840, 12,
+        Skrajny{"ExtremeLengthsVertical", 40, 3840, 12,
                 [](StanLinijki& s) { s.FDlugosc1 = kMax, s.FDlugosc2 = kMin; }},
-        Skrajny{"DlugosciSkrajneOdstepy1", 3000, 3000, 12,
+        Skrajny{"ExtremeLengthsSpacing1", 3000, 3000, 12,
                 [](StanLinijki& s) {
                     s.FOdleglosc1 = s.FOdleglosc2 = 1;
                     s.FDlugosc1 = kMax, s.FDlugosc2 = kMin;
                 }},
-        Skrajny{"OdstepySkrajne", 3840, 40, 12,
+        Skrajny{"ExtremeSpacings", 3840, 40, 12,
                 [](StanLinijki& s) {
                     s.FOdleglosc1 = kMin, s.FOdleglosc2 = kMax, s.FOdlegloscLiczb = kMin;
                 }},
-        Skrajny{"OdstepySkrajnePionowa", 40, 3840, 12,
+        Skrajny{"ExtremeSpacingsVertical", 40, 3840, 12,
                 [](StanLinijki& s) {
                     s.FOdleglosc1 = kMax, s.FOdleglosc2 = kMin, s.FOdlegloscLiczb = kMax;
                 }},
-        Skrajny{"OdstepyMinus1", 3840, 40, 12,
+        Skrajny{"SpacingMinus1", 3840, 40, 12,
                 [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = -1; }}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 // The default ruler in plain numbers, as a person would check it on the screen.
-TEST(RysujLinijkeDomyslna, Pozioma) {
+TEST(RysujLinijkeDefault, Horizontal) {
     const QImage img = RenderujLinijke(Domyslny(true), CzcionkaDomyslna(), 250, 40);
     const QRgb czarny = 0, zolty = Rgb(clJasnozolty);
     EXPECT_EQ(Piksel(img, 100, 30), zolty);
@@ -487,7 +485,7 @@ TEST(RysujLinijkeDomyslna, Pozioma) {
     EXPECT_EQ(dol - gora + 1, 12);  // Times New Roman at height 12: a 12-pixel cell
 }
 
-TEST(RysujLinijkeDomyslna, Pionowa) {
+TEST(RysujLinijkeDefault, Vertical) {
     const QImage img = RenderujLinijke(Domyslny(false), CzcionkaDomyslna(), 40, 250);
     const QRgb czarny = 0, zolty = Rgb(clJasnozolty);
     for (int y = 1; y < 249; ++y) {
@@ -512,7 +510,7 @@ TEST(RysujLinijkeDomyslna, Pionowa) {
         EXPECT_NEAR((przebiegi[i].first + przebiegi[i].second) / 2.0, 20 * i, 1.0) << i;
 }
 
-TEST(RysujLinijke, PustyObrazBezMalowania) {
+TEST(RysujLinijke, EmptyImagePaintsNothing) {
     EXPECT_TRUE(RenderujLinijke(Domyslny(true), CzcionkaDomyslna(), 0, 40).isNull());
 }
 

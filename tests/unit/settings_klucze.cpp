@@ -72,9 +72,9 @@ void PrintTo(const Znak& z, std::ostream* os) {
     *os << "U+" << std::hex << int(z.Unicode);
 }
 
-class Cp1250Znak : public ::testing::TestWithParam<Znak> {};
+class Cp1250Character : public ::testing::TestWithParam<Znak> {};
 
-TEST_P(Cp1250Znak, MapsBothWays) {
+TEST_P(Cp1250Character, MapsBothWays) {
     const Znak z = GetParam();
     EXPECT_EQ(ToCp1250(QString(QChar(z.Unicode))), QByteArray(1, char(z.Bajt)));
     EXPECT_EQ(FromCp1250(QByteArray(1, char(z.Bajt))), QString(QChar(z.Unicode)));
@@ -91,7 +91,7 @@ const Znak Znaki[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_cp1250, Cp1250Znak, ::testing::ValuesIn(Znaki));
+INSTANTIATE_TEST_SUITE_P(settings_cp1250, Cp1250Character, ::testing::ValuesIn(Znaki));
 
 TEST(settings_cp1250, UnmappableBecomesOneQuestionMarkEach) {
     EXPECT_EQ(ToCp1250(QString::fromUtf16(u"a\u00F1b")),

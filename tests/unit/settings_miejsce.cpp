@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(settings_miejsce, ReadOnlyProgramFolder, ::testing::Val
 
 // ---- the per-user file at work ----
 
-class PlikUzytkownika : public ::testing::Test {
+class PerUserFile : public ::testing::Test {
 protected:
     QTemporaryDir FTmp;
     const QString FWzor = FTmp.filePath(QStringLiteral("program/Cfg.ini"));
@@ -135,7 +135,7 @@ protected:
 // Until the first save the program's own Cfg.ini is read; the first save starts the per-user
 // file as a copy of it (every line kept) with the saved keys, in a folder of the user's
 // own; from then on only the per-user file counts, and the program's is never written.
-TEST_F(PlikUzytkownika, StartsAsACopyOfTheProgramsCfgIni) {
+TEST_F(PerUserFile, StartsAsACopyOfTheProgramsCfgIni) {
     const QByteArray systemowy("; set by the administrator\r\n[Cfg]\r\nX=5\r\nKolorTla=255\r\n");
     Zapisz(FWzor, systemowy);
     EXPECT_EQ(TIniFile(FPlik, FWzor).ReadInteger(Cfg, QStringLiteral("X"), -1), 5);
@@ -163,13 +163,13 @@ TEST_F(PlikUzytkownika, StartsAsACopyOfTheProgramsCfgIni) {
 }
 
 // The first save is the user's own state even when it matches the program's file.
-TEST_F(PlikUzytkownika, FirstSaveOfTheSameValuesStillMakesTheFile) {
+TEST_F(PerUserFile, FirstSaveOfTheSameValuesStillMakesTheFile) {
     Zapisz(FWzor, "[Cfg]\r\nX=5\r\n");
     TIniFile(FPlik, FWzor).WriteInteger(Cfg, QStringLiteral("X"), 5);
     EXPECT_EQ(Zawartosc(FPlik), QByteArray("[Cfg]\r\nX=5\r\n"));
 }
 
-TEST_F(PlikUzytkownika, WithoutTheProgramsCfgIniDefaultsAndANewFile) {
+TEST_F(PerUserFile, WithoutTheProgramsCfgIniDefaultsAndANewFile) {
     EXPECT_EQ(TIniFile(FPlik, FWzor).ReadInteger(Cfg, QStringLiteral("X"), -1), -1);
     TIniFile(FPlik, FWzor).WriteInteger(Cfg, QStringLiteral("X"), 7);
     EXPECT_EQ(Zawartosc(FPlik), QByteArray("[Cfg]\r\nX=7\r\n"));
@@ -177,7 +177,7 @@ TEST_F(PlikUzytkownika, WithoutTheProgramsCfgIniDefaultsAndANewFile) {
 }
 
 // A per-user file that is there, even one that cannot be read as a file, is the only one.
-TEST_F(PlikUzytkownika, AnExistingPerUserFileIsTheOnlyOneRead) {
+TEST_F(PerUserFile, AnExistingPerUserFileIsTheOnlyOneRead) {
     Zapisz(FWzor, "[Cfg]\r\nX=5\r\n");
     ASSERT_TRUE(QDir().mkpath(FPlik));  // a folder in its place
     EXPECT_EQ(TIniFile(FPlik, FWzor).ReadInteger(Cfg, QStringLiteral("X"), -1), -1);
@@ -187,7 +187,7 @@ TEST_F(PlikUzytkownika, AnExistingPerUserFileIsTheOnlyOneRead) {
 }
 
 // A per-user folder that cannot be made refuses the save with the per-user path.
-TEST_F(PlikUzytkownika, UnmakeableFolderRefusesWithItsPath) {
+TEST_F(PerUserFile, UnmakeableFolderRefusesWithItsPath) {
     Zapisz(FWzor, "[Cfg]\r\nX=5\r\n");
     ASSERT_TRUE(QDir().mkpath(FTmp.filePath(QStringLiteral("dom"))));
     Zapisz(FTmp.filePath(QStringLiteral("dom/.config")), "a file, not a folder");

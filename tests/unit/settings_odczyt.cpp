@@ -44,9 +44,9 @@ void PrintTo(const Tekst& t, std::ostream* os) {
     *os << t.Nazwa;
 }
 
-class OdczytTekstu : public ::testing::TestWithParam<Tekst> {};
+class ReadString : public ::testing::TestWithParam<Tekst> {};
 
-TEST_P(OdczytTekstu, GivesValueOrDefault) {
+TEST_P(ReadString, GivesValueOrDefault) {
     const Tekst& t = GetParam();
     const Plik plik(t.Zawartosc);
     const TIniFile ini(plik.Sciezka());
@@ -106,7 +106,7 @@ const Tekst Teksty[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_odczyt, OdczytTekstu, ::testing::ValuesIn(Teksty),
+INSTANTIATE_TEST_SUITE_P(settings_odczyt, ReadString, ::testing::ValuesIn(Teksty),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 // ---- integers and booleans: one key K in [Cfg], value as given ----
@@ -125,9 +125,9 @@ QByteArray ZKluczemK(const char* wartosc) {
     return wartosc ? QByteArray("[Cfg]\r\nK=") + wartosc + "\r\n" : QByteArray("[Cfg]\r\n");
 }
 
-class OdczytLiczby : public ::testing::TestWithParam<Liczba> {};
+class ReadInteger : public ::testing::TestWithParam<Liczba> {};
 
-TEST_P(OdczytLiczby, ParsesWholeValueOrGivesDefault) {
+TEST_P(ReadInteger, ParsesWholeValueOrGivesDefault) {
     const Plik plik(ZKluczemK(GetParam().Wartosc));
     EXPECT_EQ(TIniFile(plik.Sciezka()).ReadInteger(QStringLiteral("Cfg"), QStringLiteral("k"), 77),
               GetParam().Oczekiwana);
@@ -158,7 +158,7 @@ const Liczba Liczby[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_odczyt, OdczytLiczby, ::testing::ValuesIn(Liczby),
+INSTANTIATE_TEST_SUITE_P(settings_odczyt, ReadInteger, ::testing::ValuesIn(Liczby),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 struct Logiczna {
@@ -172,9 +172,9 @@ void PrintTo(const Logiczna& l, std::ostream* os) {
     *os << l.Nazwa;
 }
 
-class OdczytLogicznej : public ::testing::TestWithParam<Logiczna> {};
+class ReadBool : public ::testing::TestWithParam<Logiczna> {};
 
-TEST_P(OdczytLogicznej, AnyNonZeroIsTrue) {
+TEST_P(ReadBool, AnyNonZeroIsTrue) {
     const Logiczna& l = GetParam();
     const Plik plik(ZKluczemK(l.Wartosc));
     EXPECT_EQ(
@@ -197,7 +197,7 @@ const Logiczna Logiczne[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_odczyt, OdczytLogicznej, ::testing::ValuesIn(Logiczne),
+INSTANTIATE_TEST_SUITE_P(settings_odczyt, ReadBool, ::testing::ValuesIn(Logiczne),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 // ---- whole files ----
@@ -251,9 +251,9 @@ void PrintTo(const Fixture& f, std::ostream* os) {
     *os << f.Nazwa;
 }
 
-class StaryPlik : public ::testing::TestWithParam<Fixture> {};
+class OldFile : public ::testing::TestWithParam<Fixture> {};
 
-TEST_P(StaryPlik, ReadsEveryKey) {
+TEST_P(OldFile, ReadsEveryKey) {
     const TIniFile ini(QStringLiteral(ZM_FIXTURES "/settings/") + QLatin1String(GetParam().Plik));
     const QString cfg = QString::fromLatin1(SekcjaCfg);
     auto i = [&](const KluczUstawien& k) {
@@ -293,7 +293,7 @@ const Fixture StarePliki[] = {
     {"EditedByHand", "reczny.ini"},
 };
 
-INSTANTIATE_TEST_SUITE_P(settings_odczyt, StaryPlik, ::testing::ValuesIn(StarePliki),
+INSTANTIATE_TEST_SUITE_P(settings_odczyt, OldFile, ::testing::ValuesIn(StarePliki),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 TEST(settings_odczyt, BrokenFileGivesDefaultsWhereBroken) {

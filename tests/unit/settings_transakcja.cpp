@@ -72,9 +72,18 @@ struct Zmiana {
 
 // Writes made one by one and the same writes in one transaction give the same bytes, for
 // every kind of file the tests keep (hand-edited, old, broken, LF, BOM).
-class TakSamoJakPojedyncze : public ::testing::TestWithParam<const char*> {};
+struct Fixture {
+    const char* Nazwa;
+    const char* Plik;
+};
 
-TEST_P(TakSamoJakPojedyncze, SameBytes) {
+void PrintTo(const Fixture& f, std::ostream* os) {
+    *os << f.Nazwa;
+}
+
+class SameAsSingleWrites : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(SameAsSingleWrites, SameBytes) {
     const Zmiana zmiany[] = {
         {"Szerokosc", "300"}, {"X", "5"},    {"KOLOR2", "16711680"},
         {"KolorRamki", "0"},  {"Nowy", "n"}, {"Odleglosc1", ""},
@@ -83,7 +92,7 @@ TEST_P(TakSamoJakPojedyncze, SameBytes) {
     QTemporaryDir katalog;
     const QString jeden = katalog.filePath(QStringLiteral("jeden.ini"));
     const QString razem = katalog.filePath(QStringLiteral("razem.ini"));
-    const QString wzor = QStringLiteral(ZM_FIXTURES "/settings/") + QLatin1String(GetParam());
+    const QString wzor = QStringLiteral(ZM_FIXTURES "/settings/") + QLatin1String(GetParam().Plik);
     ASSERT_TRUE(QFile::copy(wzor, jeden));
     ASSERT_TRUE(QFile::copy(wzor, razem));
     QFile::setPermissions(jeden, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -108,12 +117,16 @@ TEST_P(TakSamoJakPojedyncze, SameBytes) {
     EXPECT_EQ(Pliki(katalog.path()), (QStringList{"jeden.ini", "razem.ini"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    settings_transakcja, TakSamoJakPojedyncze,
-    ::testing::Values("reczny.ini", "stary_crlf.ini", "stary_lf.ini", "zepsuty.ini", "bom.ini"),
-    [](const auto& info) {
-        return QString::fromLatin1(info.param).section('.', 0, 0).toStdString();
-    });
+const Fixture Wzorce[] = {
+    {"EditedByHand", "reczny.ini"},
+    {"WrittenByOldProgram", "stary_crlf.ini"},
+    {"LinuxLineEnds", "stary_lf.ini"},
+    {"Broken", "zepsuty.ini"},
+    {"Utf8Bom", "bom.ini"},
+};
+
+INSTANTIATE_TEST_SUITE_P(settings_transakcja, SameAsSingleWrites, ::testing::ValuesIn(Wzorce),
+                         [](const auto& info) { return std::string(info.param.Nazwa); });
 
 TEST(settings_transakcja, UnchangedValuesLeaveTheFileUntouched) {
     QTemporaryDir katalog;
@@ -293,7 +306,7 @@ void PrintTo(const Dziwny& d, std::ostream* os) {
     *os << d.Nazwa;
 }
 
-class DziwnyPlik : public ::testing::TestWithParam<Dziwny> {};
+class OddFile : public ::testing::TestWithParam<Dziwny> {};
 
 QByteArray PlikWielkosci(qint64 wielkosc) {
     QByteArray b("[Cfg]\r\nX=5\r\n");
@@ -303,7 +316,7 @@ QByteArray PlikWielkosci(qint64 wielkosc) {
 }
 
 // Nothing here may block, grow without bound or be replaced by a plain file.
-TEST_P(DziwnyPlik, ReadAsMissingAndNotReplaced) {
+TEST_P(OddFile, ReadAsMissingAndNotReplaced) {
     const Dziwny& d = GetParam();
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
@@ -404,7 +417,7 @@ const Dziwny Dziwne[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_transakcja, DziwnyPlik, ::testing::ValuesIn(Dziwne),
+INSTANTIATE_TEST_SUITE_P(settings_transakcja, OddFile, ::testing::ValuesIn(Dziwne),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 #endif
@@ -412,9 +425,9 @@ INSTANTIATE_TEST_SUITE_P(settings_transakcja, DziwnyPlik, ::testing::ValuesIn(Dz
 // Permission refusals (skipped as root; CI runs them again as an unprivileged user).
 enum class Prawa { ReadOnlyFile, UnreadableFile, ReadOnlyFolder };
 
-class ZapisBezPrawa : public ::testing::TestWithParam<Prawa> {};
+class WriteWithoutPermission : public ::testing::TestWithParam<Prawa> {};
 
-TEST_P(ZapisBezPrawa, ChangesNothing) {
+TEST_P(WriteWithoutPermission, ChangesNothing) {
     if (JestemRootem()) GTEST_SKIP() << "permissions do not bind root";
     QTemporaryDir katalog;
     const QString folder = katalog.filePath(QStringLiteral("linijka"));
@@ -446,7 +459,7 @@ TEST_P(ZapisBezPrawa, ChangesNothing) {
     EXPECT_EQ(Pliki(folder), (QStringList{"Cfg.ini", "Cfg.ini.zapis-AbC123"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(settings_transakcja, ZapisBezPrawa,
+INSTANTIATE_TEST_SUITE_P(settings_transakcja, WriteWithoutPermission,
                          ::testing::Values(Prawa::ReadOnlyFile, Prawa::UnreadableFile,
                                            Prawa::ReadOnlyFolder),
                          [](const auto& info) {

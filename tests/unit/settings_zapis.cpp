@@ -42,9 +42,9 @@ void PrintTo(const Edycja& e, std::ostream* os) {
     *os << e.Nazwa;
 }
 
-class ZapisKlucza : public ::testing::TestWithParam<Edycja> {};
+class WriteString : public ::testing::TestWithParam<Edycja> {};
 
-TEST_P(ZapisKlucza, EditsOnlyItsLine) {
+TEST_P(WriteString, EditsOnlyItsLine) {
     const Edycja& e = GetParam();
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
@@ -112,7 +112,7 @@ const Edycja Edycje[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_zapis, ZapisKlucza, ::testing::ValuesIn(Edycje),
+INSTANTIATE_TEST_SUITE_P(settings_zapis, WriteString, ::testing::ValuesIn(Edycje),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 // ---- a write of the value the key holds leaves the file alone ----
@@ -128,9 +128,9 @@ void PrintTo(const BezZmiany& b, std::ostream* os) {
     *os << b.Nazwa;
 }
 
-class ZapisBezZmiany : public ::testing::TestWithParam<BezZmiany> {};
+class SameValueWrite : public ::testing::TestWithParam<BezZmiany> {};
 
-TEST_P(ZapisBezZmiany, LeavesBytesAndTime) {
+TEST_P(SameValueWrite, LeavesBytesAndTime) {
     const BezZmiany& b = GetParam();
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
@@ -156,7 +156,7 @@ const BezZmiany BezZmian[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_zapis, ZapisBezZmiany, ::testing::ValuesIn(BezZmian),
+INSTANTIATE_TEST_SUITE_P(settings_zapis, SameValueWrite, ::testing::ValuesIn(BezZmian),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 // ---- through the typed calls and back ----
@@ -249,9 +249,9 @@ void PrintTo(const Odmowa& o, std::ostream* os) {
     *os << o.Nazwa;
 }
 
-class ZapisOdrzucony : public ::testing::TestWithParam<Odmowa> {};
+class RefusedWrite : public ::testing::TestWithParam<Odmowa> {};
 
-TEST_P(ZapisOdrzucony, ThrowsWithFullPathAndKeepsFile) {
+TEST_P(RefusedWrite, ThrowsWithFullPathAndKeepsFile) {
     const Odmowa& o = GetParam();
     if (o.PrawaDostepu && JestemRootem()) GTEST_SKIP() << "permissions do not bind root";
     QTemporaryDir katalog;
@@ -312,7 +312,7 @@ const Odmowa Odmowy[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(settings_zapis, ZapisOdrzucony, ::testing::ValuesIn(Odmowy),
+INSTANTIATE_TEST_SUITE_P(settings_zapis, RefusedWrite, ::testing::ValuesIn(Odmowy),
                          [](const auto& info) { return std::string(info.param.Nazwa); });
 
 // A save writes key after key; the one refused stops it, the earlier ones are in the file.
