@@ -81,7 +81,7 @@ void TRozmiar::UstawTekst(const QString& text) {
 }
 
 void TRozmiar::FormActivate() {
-    ui->Wybor->setValue(Glowna->FPozioma ? Glowna->ClientWidth() : Glowna->ClientHeight());
+    ui->Wybor->setValue(Glowna->Pozioma() ? Glowna->ClientWidth() : Glowna->ClientHeight());
     UstawTekst(IntToStr(ui->Wybor->value()));
 }
 
@@ -98,7 +98,7 @@ void TRozmiar::LiczbaChange() {
 }
 
 void TRozmiar::OKClick() {
-    if (Glowna->FPozioma)
+    if (Glowna->Pozioma())
         Glowna->SetClientWidth(ui->Wybor->value());
     else
         Glowna->SetClientHeight(ui->Wybor->value());
@@ -110,7 +110,7 @@ void TRozmiar::AnulujClick() {
 }
 
 void TRozmiar::DomyslnaClick() {
-    if (Glowna->FPozioma)
+    if (Glowna->Pozioma())
         Glowna->SetClientWidth(MinimalnaDlugosc);
     else
         Glowna->SetClientHeight(MinimalnaDlugosc);

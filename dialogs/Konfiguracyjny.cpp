@@ -16,26 +16,15 @@
 #include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/SkalowanieUkladu.h"
 #include "ruler/Glowny.h"
-#include "settings/IniFile.h"
-#include "settings/Klucze.h"
+#include "settings/Ustawienia.h"
 #include "ui_Konfiguracyjny.h"
 
 TKonfig* Konfig = nullptr;
 
 namespace {
 
-const QString kSekcja = QString::fromLatin1(SekcjaCfg);
-QString Nazwa(const KluczUstawien& k) {
-    return QString::fromLatin1(k.Nazwa);
-}
-QString Domyslny(const KluczUstawien& k) {
-    return QString::fromLatin1(k.Tekst);
-}
-
 // What the typing limit allows in each edit.
 constexpr int kLimitZnakow = 3;
-// The old font record held at most 31 characters of a face name.
-constexpr int kDlugoscNazwyCzcionki = 31;
 
 // A spacing of 0 would divide the ruler's length: refused, naming the field as the dialog
 // labels it.
@@ -43,57 +32,63 @@ QString KomunikatZera(const char* podpis) {
     return QStringLiteral("%1 nie może być równa 0").arg(QString::fromUtf8(podpis));
 }
 
-QString PrzytnijNazwe(const QString& face) {
-    return face.left(kDlugoscNazwyCzcionki);
+// The control that shows a key carries the key's name.
+QString NazwaKontrolki(const KluczUstawien& k) {
+    return QString::fromLatin1(k.Nazwa);
+}
+
+template <typename V>
+const KluczUstawien& Wiersz(V UstawieniaWygladu::*pole) {
+    return klucz::Wiersz(pole);
 }
 
 }  // namespace
 
 // --- the dialog -----------------------------------------------------------------------------
 
-// The dialog's values, in the order they are read, applied and saved (a refused write
-// stops at its key): each number field or colour panel, named as its Cfg.ini key, with the
-// key (and its default), the ruler's field it feeds, and for a spacing, which must not be
-// 0, the field's name as the dialog labels it. The number font's face and height follow
-// the table.
-struct TKonfig::Pole {
-    const KluczUstawien* Klucz;
-    QLineEdit* TKonfig::*Edycja;    // a number field...
-    TPanelKoloru* TKonfig::*Panel;  // ...or a colour panel
-    void (TKonfig::*Klik)();        // the panel's click handler
-    int WygladLinijki::*Wartosc;    // the ruler's field
-    const char* Odstep;             // a spacing: its label; else nullptr
+// The dialog's number fields and colour panels, in the order of the key table: each with the
+// member of the values it shows (its key's row says the rest: name, default, rule), its
+// control, and the ruler's field it feeds. The number font's face and height have no
+// control of their own (the font dialog edits them).
+struct TKonfig::PoleLiczby {
+    QString UstawieniaWygladu::*Wartosc;
+    QLineEdit* TKonfig::*Edycja;
+    int WygladLinijki::*Linijka;
+    const char* Podpis;  // the field as the dialog labels it, for its messages
 };
 
+struct TKonfig::PoleKoloru {
+    TColor UstawieniaWygladu::*Wartosc;
+    TPanelKoloru* TKonfig::*Panel;
+    void (TKonfig::*Klik)();
+    int WygladLinijki::*Linijka;
+};
+
+using W = UstawieniaWygladu;
+using R = WygladLinijki;
+
 // clang-format off
-const TKonfig::Pole TKonfig::kPola[] = {
-    {&klucz::Odleglosc1,     &TKonfig::Odleglosc1,     nullptr, nullptr, &WygladLinijki::FOdleglosc1,
-     "Odległość między działkami (Pierwsza)"},
-    {&klucz::Odleglosc2,     &TKonfig::Odleglosc2,     nullptr, nullptr, &WygladLinijki::FOdleglosc2,
-     "Odległość między działkami (Druga)"},
-    {&klucz::Dlugosc1,       &TKonfig::Dlugosc1,       nullptr, nullptr, &WygladLinijki::FDlugosc1, nullptr},
-    {&klucz::Dlugosc2,       &TKonfig::Dlugosc2,       nullptr, nullptr, &WygladLinijki::FDlugosc2, nullptr},
-    {&klucz::OdlegloscLiczb, &TKonfig::OdlegloscLiczb, nullptr, nullptr, &WygladLinijki::FOdlegloscLiczb,
-     "Odległość między liczbami"},
-    {&klucz::Kolor1,     nullptr, &TKonfig::Kolor1,     &TKonfig::Kolor1Click,     &WygladLinijki::FKolor1, nullptr},
-    {&klucz::Kolor2,     nullptr, &TKonfig::Kolor2,     &TKonfig::Kolor2Click,     &WygladLinijki::FKolor2, nullptr},
-    {&klucz::KolorLiczb, nullptr, &TKonfig::KolorLiczb, &TKonfig::KolorLiczbClick, &WygladLinijki::FKolorLiczb, nullptr},
-    {&klucz::KolorTla,   nullptr, &TKonfig::KolorTla,   &TKonfig::KolorTlaClick,   &WygladLinijki::FKolorTla, nullptr},
-    {&klucz::KolorRamki, nullptr, &TKonfig::KolorRamki, &TKonfig::KolorRamkiClick, &WygladLinijki::FKolorRamki, nullptr},
+const TKonfig::PoleLiczby TKonfig::kLiczby[] = {
+    {&W::Odleglosc1,     &TKonfig::Odleglosc1,     &R::FOdleglosc1,     "Odległość między działkami (Pierwsza)"},
+    {&W::Odleglosc2,     &TKonfig::Odleglosc2,     &R::FOdleglosc2,     "Odległość między działkami (Druga)"},
+    {&W::Dlugosc1,       &TKonfig::Dlugosc1,       &R::FDlugosc1,       "Długość działki (Pierwsza)"},
+    {&W::Dlugosc2,       &TKonfig::Dlugosc2,       &R::FDlugosc2,       "Długość działki (Druga)"},
+    {&W::OdlegloscLiczb, &TKonfig::OdlegloscLiczb, &R::FOdlegloscLiczb, "Odległość między liczbami"},
+};
+
+const TKonfig::PoleKoloru TKonfig::kKolory[] = {
+    {&W::Kolor1,     &TKonfig::Kolor1,     &TKonfig::Kolor1Click,     &R::FKolor1},
+    {&W::Kolor2,     &TKonfig::Kolor2,     &TKonfig::Kolor2Click,     &R::FKolor2},
+    {&W::KolorLiczb, &TKonfig::KolorLiczb, &TKonfig::KolorLiczbClick, &R::FKolorLiczb},
+    {&W::KolorTla,   &TKonfig::KolorTla,   &TKonfig::KolorTlaClick,   &R::FKolorTla},
+    {&W::KolorRamki, &TKonfig::KolorRamki, &TKonfig::KolorRamkiClick, &R::FKolorRamki},
 };
 // clang-format on
 
 TKonfig::TKonfig(QString settingsPath, QWidget* parent)
     : QDialog(parent),
       FSciezka(std::move(settingsPath)),
-      FCzcionkaName(Domyslny(klucz::CzcionkaName)),
-      FCzcionkaHeight(klucz::CzcionkaHeight.Liczba) {
-    static_assert(std::size(kPola) == kLiczbaPol);
-    // The designed values, until the file is read.
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        FTeksty[i] = kPola[i].Edycja ? Domyslny(*kPola[i].Klucz) : QString();
-        FKolory[i] = kPola[i].Panel ? kPola[i].Klucz->Liczba : 0;
-    }
+      FWartosci(DomyslnyWyglad()) {  // the designed values, until the file is read
 
     WybierzKolor = [this](const QColor& start) -> std::optional<QColor> {
         QColorDialog* d = DialogKolor();
@@ -111,14 +106,6 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
 
 void TKonfig::Zbuduj() {
     if (ui) return;
-    // The values held so far go into the controls, which hold them from now on.
-    QString teksty[kLiczbaPol];
-    TColor kolory[kLiczbaPol];
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        teksty[i] = Tekst(i);
-        kolory[i] = Kolor(i);
-    }
-
     ui = new Ui::TKonfig;
     ui->setupUi(this);
     // Closed by the window manager (its caption button, Alt+F4), the dialog cancels: the
@@ -149,23 +136,18 @@ void TKonfig::Zbuduj() {
         connect(sender, signal, this,
                 [this, handler] { Bezpiecznie([&] { (this->*handler)(); }); });
     };
-    // The fields and panels carry their keys' names.
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        const Pole& p = kPola[i];
-        const QString name = QString::fromLatin1(p.Klucz->Nazwa);
-        if (p.Edycja) {
-            QLineEdit* edit = findChild<QLineEdit*>(name);
-            this->*p.Edycja = edit;
-            new FiltrCyfr(edit, kLimitZnakow);
-            edit->setText(teksty[i]);
-        } else {
-            TPanelKoloru* panel = findChild<TPanelKoloru*>(name);
-            this->*p.Panel = panel;
-            polacz(panel, &TPanelKoloru::Klik, p.Klik);
-            panel->setKolor(kolory[i]);
-        }
+    for (const PoleLiczby& p : kLiczby) {
+        QLineEdit* edit = findChild<QLineEdit*>(NazwaKontrolki(Wiersz(p.Wartosc)));
+        this->*p.Edycja = edit;
+        new FiltrCyfr(edit, kLimitZnakow);
+    }
+    for (const PoleKoloru& p : kKolory) {
+        TPanelKoloru* panel = findChild<TPanelKoloru*>(NazwaKontrolki(Wiersz(p.Wartosc)));
+        this->*p.Panel = panel;
+        polacz(panel, &TPanelKoloru::Klik, p.Klik);
     }
     FOstatniaEdycja = Odleglosc1;
+    WypelnijWidok();
 
     polacz(Czcionka, &QToolButton::clicked, &TKonfig::CzcionkaClick);
     polacz(OK, &QToolButton::clicked, &TKonfig::OKClick);
@@ -177,26 +159,14 @@ void TKonfig::Zbuduj() {
     SkalujUklad(this, SkalaUkladu());
 }
 
-QString TKonfig::Tekst(int pole) const {
-    return ui ? (this->*kPola[pole].Edycja)->text() : FTeksty[pole];
+void TKonfig::WypelnijWidok() {
+    for (const PoleLiczby& p : kLiczby) (this->*p.Edycja)->setText(FWartosci.*p.Wartosc);
+    for (const PoleKoloru& p : kKolory) (this->*p.Panel)->setKolor(FWartosci.*p.Wartosc);
 }
 
-void TKonfig::UstawTekst(int pole, const QString& text) {
-    if (ui)
-        (this->*kPola[pole].Edycja)->setText(text);
-    else
-        FTeksty[pole] = text;
-}
-
-TColor TKonfig::Kolor(int pole) const {
-    return ui ? (this->*kPola[pole].Panel)->kolor() : FKolory[pole];
-}
-
-void TKonfig::UstawKolor(int pole, TColor color) {
-    if (ui)
-        (this->*kPola[pole].Panel)->setKolor(color);
-    else
-        FKolory[pole] = color;
+void TKonfig::CzytajWidok() {
+    for (const PoleLiczby& p : kLiczby) FWartosci.*p.Wartosc = (this->*p.Edycja)->text();
+    for (const PoleKoloru& p : kKolory) FWartosci.*p.Wartosc = (this->*p.Panel)->kolor();
 }
 
 void TKonfig::setVisible(bool visible) {
@@ -222,54 +192,48 @@ QColorDialog* TKonfig::DialogKolor() {
 // --- load, apply, save --------------------------------------------------------------------
 
 void TKonfig::Wczytaj() {
-    const TIniFile ini(FSciezka);
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        const KluczUstawien& k = *kPola[i].Klucz;
-        if (kPola[i].Edycja)
-            UstawTekst(i, ini.ReadString(kSekcja, Nazwa(k), Domyslny(k)));
-        else
-            UstawKolor(i, ini.ReadInteger(kSekcja, Nazwa(k), k.Liczba));
+    ::Wczytaj(FSciezka, FWartosci);
+}
+
+QList<TKonfig::BladPola> TKonfig::Bledy(const UstawieniaWygladu& wartosci) {
+    QList<BladPola> bledy;
+    for (int i = 0; i < int(std::size(kLiczby)); ++i) {
+        const PoleLiczby& p = kLiczby[i];
+        const Regula regula = Wiersz(p.Wartosc).Zasada;
+        if (regula != Regula::Liczba && regula != Regula::Odstep) continue;
+        const QString& tekst = wartosci.*p.Wartosc;
+        if (const std::optional<qint32> v = TryStrToInt(tekst); !v) {
+            // The conversion's own message.
+            try {
+                StrToInt(tekst);
+            } catch (const EConvertError& e) {
+                bledy.append({i, BladPola::Rodzaj::NieLiczba, e.Message()});
+            }
+        } else if (regula == Regula::Odstep && *v == 0) {
+            bledy.append({i, BladPola::Rodzaj::Zero, KomunikatZera(p.Podpis)});
+        }
     }
-    // An empty face name leaves the face as it was.
-    const QString face =
-        ini.ReadString(kSekcja, Nazwa(klucz::CzcionkaName), Domyslny(klucz::CzcionkaName));
-    if (!face.isEmpty()) FCzcionkaName = PrzytnijNazwe(face);
-    FCzcionkaHeight =
-        ini.ReadInteger(kSekcja, Nazwa(klucz::CzcionkaHeight), klucz::CzcionkaHeight.Liczba);
+    return bledy;
 }
 
 WygladLinijki TKonfig::Sprawdz() const {
+    const QList<BladPola> bledy = Bledy(FWartosci);
+    for (const BladPola& b : bledy)
+        if (b.Przyczyna == BladPola::Rodzaj::NieLiczba) throw EConvertError(b.Komunikat);
+    if (!bledy.isEmpty()) throw EBlednaWartosc(bledy.first().Komunikat);
     WygladLinijki w;
-    // The numbers in the table's order: the first that fails is the one reported.
-    for (int i = 0; i < kLiczbaPol; ++i)
-        if (kPola[i].Edycja) w.*kPola[i].Wartosc = StrToInt(Tekst(i));
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        const Pole& p = kPola[i];
-        if (p.Edycja && p.Odstep && w.*p.Wartosc == 0)
-            throw EBlednaWartosc(KomunikatZera(p.Odstep));
-        if (p.Panel) w.*p.Wartosc = Kolor(i);
-    }
+    for (const PoleLiczby& p : kLiczby) w.*p.Linijka = StrToInt(FWartosci.*p.Wartosc);
+    for (const PoleKoloru& p : kKolory) w.*p.Linijka = FWartosci.*p.Wartosc;
     return w;
 }
 
 void TKonfig::Zastosuj() {
     // Everything is converted and checked first: a bad field leaves the ruler as it was.
-    Glowna->UstawWyglad(Sprawdz(), FCzcionkaName, FCzcionkaHeight);
+    Glowna->UstawWyglad(Sprawdz(), FWartosci.CzcionkaName, FWartosci.CzcionkaHeight);
 }
 
 void TKonfig::Zapisz() {
-    TIniFile ini(FSciezka);
-    TIniFile::Transakcja zapis(ini);  // the twelve keys reach the file together, or none
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        const QString key = Nazwa(*kPola[i].Klucz);
-        if (kPola[i].Edycja)
-            ini.WriteString(kSekcja, key, Tekst(i));  // as typed
-        else
-            ini.WriteInteger(kSekcja, key, Kolor(i));
-    }
-    ini.WriteString(kSekcja, Nazwa(klucz::CzcionkaName), FCzcionkaName);
-    ini.WriteInteger(kSekcja, Nazwa(klucz::CzcionkaHeight), FCzcionkaHeight);
-    zapis.Zatwierdz();
+    ::Zapisz(FSciezka, FWartosci);
 }
 
 void TKonfig::FormCreate() {
@@ -277,22 +241,14 @@ void TKonfig::FormCreate() {
     // A field of Cfg.ini that cannot be used (edited by hand) must not leave the ruler
     // half-drawn: that field alone takes its default, and the user hears of it once.
     // The file stays as it is until the user confirms the dialog.
-    QStringList bledy;
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        const Pole& p = kPola[i];
-        if (!p.Edycja) continue;
-        QString blad;
-        try {
-            if (StrToInt(Tekst(i)) == 0 && p.Odstep) blad = KomunikatZera(p.Odstep);
-        } catch (const EConvertError& e) {
-            blad = e.Message();
-        }
-        if (blad.isEmpty()) continue;
-        bledy.append(TekstKomunikatu(blad));
-        UstawTekst(i, Domyslny(*p.Klucz));
+    QStringList teksty;
+    for (const BladPola& b : Bledy(FWartosci)) {
+        teksty.append(TekstKomunikatu(b.Komunikat));
+        const PoleLiczby& p = kLiczby[b.Pole];
+        FWartosci.*p.Wartosc = QString::fromLatin1(Wiersz(p.Wartosc).Tekst);
     }
     Zastosuj();
-    if (!bledy.isEmpty()) ZglosBlad(bledy.join(u'\n'));
+    if (!teksty.isEmpty()) ZglosBlad(teksty.join(u'\n'));
 }
 
 // --- colours and font ---------------------------------------------------------------------
@@ -319,8 +275,9 @@ void TKonfig::KolorRamkiClick() {
 }
 
 QFont TKonfig::CzcionkaStartowa() const {
-    QFont font(FCzcionkaName);
-    const qreal pt = PunktyZWysokosci(FCzcionkaName, FCzcionkaHeight, logicalDpiY());
+    QFont font(FWartosci.CzcionkaName);
+    const qreal pt =
+        PunktyZWysokosci(FWartosci.CzcionkaName, FWartosci.CzcionkaHeight, logicalDpiY());
     if (pt > 0) font.setPointSizeF(pt);
     return font;
 }
@@ -329,47 +286,38 @@ void TKonfig::CzcionkaClick() {
     const std::optional<QFont> chosen = WybierzCzcionke(CzcionkaStartowa());
     if (!chosen) return;
     // Face and height only: style, colour and effects never reach the ruler or the file.
-    const QString face = PrzytnijNazwe(chosen->family());
-    if (!face.isEmpty()) FCzcionkaName = face;
+    if (const std::optional<QString> face =
+            WedlugReguly(Wiersz(&UstawieniaWygladu::CzcionkaName), chosen->family()))
+        FWartosci.CzcionkaName = *face;
     if (chosen->pointSizeF() > 0)
-        FCzcionkaHeight = WysokoscZPunktow(chosen->pointSizeF(), logicalDpiY());
+        FWartosci.CzcionkaHeight = WysokoscZPunktow(chosen->pointSizeF(), logicalDpiY());
     else if (chosen->pixelSize() > 0)
-        FCzcionkaHeight = -chosen->pixelSize();
+        FWartosci.CzcionkaHeight = -chosen->pixelSize();
 }
 
 // --- buttons ------------------------------------------------------------------------------
 
 void TKonfig::OKClick() {
+    CzytajWidok();
     // A field that would fail at the next start never reaches the file.
     Sprawdz();
     Zapisz();
     Zastosuj();
-    Glowna->Odswiez();
     accept();
 }
 
 void TKonfig::AnulujClick() {
     Wczytaj();
+    WypelnijWidok();  // nothing typed waits in the fields for the next showing
     reject();
 }
 
-void TKonfig::UstawDomyslne() {
-    for (int i = 0; i < kLiczbaPol; ++i) {
-        if (kPola[i].Edycja)
-            UstawTekst(i, Domyslny(*kPola[i].Klucz));
-        else
-            UstawKolor(i, kPola[i].Klucz->Liczba);
-    }
-    FCzcionkaName = Domyslny(klucz::CzcionkaName);
-    FCzcionkaHeight = klucz::CzcionkaHeight.Liczba;
-}
-
 void TKonfig::DomyslneClick() {
-    UstawDomyslne();
+    FWartosci = DomyslnyWyglad();
+    WypelnijWidok();
     Sprawdz();
     Zapisz();
     Zastosuj();
-    Glowna->Odswiez();
     accept();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // TKonfig: the appearance settings dialog, and between its showings the holder of the
 // ruler's appearance (tick spacings and lengths, number spacing, five colours, the number
-// font's face and height). Its controls are the values: Wczytaj fills them from Cfg.ini,
-// Zastosuj copies them into the ruler, Zapisz writes them back. The controls are made when
-// the dialog is first shown (a ruler's first frame must not wait for them); until then the
-// dialog holds the same values itself, and the controls start from them.
+// font's face and height). The values live in a plain struct at all times: Wczytaj fills it
+// from Cfg.ini, Zastosuj copies it into the ruler, Zapisz writes it back. The controls are a
+// view of it, made when the dialog is first shown (a ruler's first frame must not wait for
+// them) and filled from it then and whenever the values are replaced ("Anuluj",
+// "Domyślne"); what is typed reaches the values when "OK" reads the controls back.
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -16,6 +17,7 @@
 #include "platform/TColor.h"
 #include "platform/Wyjatek.h"
 #include "ruler/core/StanLinijki.h"
+#include "settings/Klucze.h"
 
 class QColorDialog;
 class QFrame;
@@ -46,9 +48,23 @@ public:
     void Zbuduj();
 
     void FormCreate();  // Wczytaj, then Zastosuj; a bad field falls back to its default
-    void Wczytaj();
-    void Zastosuj();  // all or nothing: converts and checks every field before it applies
-    void Zapisz();
+    void Wczytaj();     // Cfg.ini into the values held
+    void Zastosuj();    // all or nothing: converts and checks every field before it applies
+    void Zapisz();      // the values held into Cfg.ini, as one whole
+
+    // The values held, and the controls' values read back into them ("OK" does it).
+    const UstawieniaWygladu& Wartosci() const { return FWartosci; }
+    void CzytajWidok();
+
+    // A field that cannot be applied: its place among the number fields, and why.
+    struct BladPola {
+        enum class Rodzaj { NieLiczba, Zero };
+        int Pole;
+        Rodzaj Przyczyna;
+        QString Komunikat;
+    };
+    // Every bad field of the values, in the fields' order; throws nothing.
+    static QList<BladPola> Bledy(const UstawieniaWygladu& wartosci);
 
     void Kolor1Click();
     void Kolor2Click();
@@ -83,8 +99,8 @@ public:
     QToolButton* Pomoc = nullptr;
 
     // The font dialog's font as far as it matters: face and height (old convention).
-    const QString& CzcionkaName() const { return FCzcionkaName; }
-    int CzcionkaHeight() const { return FCzcionkaHeight; }
+    const QString& CzcionkaName() const { return FWartosci.CzcionkaName; }
+    int CzcionkaHeight() const { return FWartosci.CzcionkaHeight; }
 
     // The one colour dialog all five panels share (created at its first use), so the
     // custom colours defined in it stay for the run.
@@ -107,24 +123,19 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct Pole;
-    static const Pole kPola[];
-    static constexpr int kLiczbaPol = 10;
-    WygladLinijki Sprawdz() const;  // converts and checks every field; throws on the first bad one
-    // One field's value: in its control once the controls exist, else held here.
-    QString Tekst(int pole) const;
-    void UstawTekst(int pole, const QString& text);
-    TColor Kolor(int pole) const;
-    void UstawKolor(int pole, TColor color);
+    struct PoleLiczby;
+    struct PoleKoloru;
+    static const PoleLiczby kLiczby[];
+    static const PoleKoloru kKolory[];
+    // Converts and checks every field; throws the first bad one (a text that is no number
+    // before a spacing of 0).
+    WygladLinijki Sprawdz() const;
+    void WypelnijWidok();  // the values held into the controls
     void KolorClick(TPanelKoloru* panel);
-    void UstawDomyslne();
 
     Ui::TKonfig* ui = nullptr;
-    QString FTeksty[kLiczbaPol];  // the values while there are no controls
-    TColor FKolory[kLiczbaPol] = {};
     QString FSciezka;
-    QString FCzcionkaName;
-    int FCzcionkaHeight;
+    UstawieniaWygladu FWartosci;
     QColorDialog* FDialogKolor = nullptr;
     QLineEdit* FOstatniaEdycja = nullptr;  // the edit that gets the focus back
 };

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -13,32 +12,16 @@
 #include "platform/QPainterCanvas.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/OknoDialogu.h"
-#include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/MenuLinijki.h"
 #include "ruler/core/RysowanieLinijki.h"
-#include "settings/IniFile.h"
-#include "settings/Klucze.h"
+#include "settings/Ustawienia.h"
 
 TGlowna* Glowna = nullptr;
 
 static void InitZasoby() {
     Q_INIT_RESOURCE(zmierka);
 }
-
-namespace {
-const QString kSekcja = QString::fromLatin1(SekcjaCfg);
-
-QString Nazwa(const KluczUstawien& k) {
-    return QString::fromLatin1(k.Nazwa);
-}
-bool CzytajBool(const TIniFile& ini, const KluczUstawien& k) {
-    return ini.ReadBool(kSekcja, Nazwa(k), k.Liczba != 0);
-}
-qint32 CzytajLiczbe(const TIniFile& ini, const KluczUstawien& k, qint32 def) {
-    return ini.ReadInteger(kSekcja, Nazwa(k), def);
-}
-}  // namespace
 
 TGlowna::TGlowna(QString settingsPath, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
@@ -64,9 +47,6 @@ TGlowna::TGlowna(QString settingsPath, QWidget* parent)
     // Designed size and place; creation and the first activation replace both.
     move(242, 152);
     resize(232, 33);
-
-    FStrazZegar.setInterval(100);
-    connect(&FStrazZegar, &QTimer::timeout, this, [this] { SprawdzGeometrie(); });
 
     Menu = ZbudujMenu(DrzewoMenu(), this);
     Pozioma1 = Pozycja(QStringLiteral("Pozioma1"));
@@ -101,28 +81,18 @@ int TGlowna::ClientHeight() const {
 }
 
 void TGlowna::SetClientWidth(int w) {
-    UstawRozmiar(UstawSzerokosc(FPozioma, ClientSize(), w));
+    UstawRozmiar(UstawSzerokosc(FStan.FPozioma, ClientSize(), w));
 }
 void TGlowna::SetClientHeight(int h) {
-    UstawRozmiar(UstawWysokosc(FPozioma, ClientSize(), h));
+    UstawRozmiar(UstawWysokosc(FStan.FPozioma, ClientSize(), h));
 }
 
 int TGlowna::Left() const {
-    return Miejsce().x();
+    return FOkno.Miejsce().x();
 }
 
 int TGlowna::Top() const {
-    return Miejsce().y();
-}
-
-QPoint TGlowna::Miejsce() const {
-    // While a change the ruler asked for is under way, its place is the one asked for.
-    if (FStraz.Uzbrojona()) return {FStraz.Cel().Pozycja.X, FStraz.Cel().Pozycja.Y};
-    // Qt can be told a wrong position by a synthetic configure event right after the
-    // first show; the X server's answer is the one that counts.
-    if (isVisible())
-        if (const auto real = PozycjaWgSerwera(this)) return *real;
-    return pos();
+    return FOkno.Miejsce().y();
 }
 
 void TGlowna::SetLeft(int x) {
@@ -133,16 +103,8 @@ void TGlowna::SetTop(int y) {
 }
 
 void TGlowna::SetPosition(int x, int y) {
-    FStraz.Rozbroj();  // a place chosen on purpose is not undone
+    FOkno.Rozbroj();  // a place chosen on purpose is not undone
     move(x, y);
-}
-
-Ekran TGlowna::ObszarEkranu(QPoint at) const {
-    const QScreen* screen = QGuiApplication::screenAt(at);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return {{0, 0}, {MinimalnaDlugosc, Grubosc}};
-    const QRect g = screen->availableGeometry();
-    return {{g.x(), g.y()}, {g.width(), g.height()}};
 }
 
 Rozmiar2D TGlowna::ScreenSize() const {
@@ -154,7 +116,7 @@ Rozmiar2D TGlowna::ScreenSize() const {
 
 void TGlowna::UstawMinimum() {
     // The window manager's own resizing must respect the minimum too.
-    if (FPozioma)
+    if (FStan.FPozioma)
         setMinimumSize(MinimalnaDlugosc, Grubosc);
     else
         setMinimumSize(Grubosc, MinimalnaDlugosc);
@@ -172,61 +134,14 @@ void TGlowna::UstawOkno(const Okno& cel) {
     // Lift the old minimum first: Qt would otherwise resize on its own while the
     // orientation changes.
     setMinimumSize(0, 0);
-    if (isVisible()) {
-        // Where the X server has the window is where it changes (Qt may believe another
-        // place after the first show), and the ruler holds to it: its place is the user's.
-        FStraz.Uzbroj(cel, Kursor());
-        FStrazDo.setRemainingTime(1000);
-        FStrazZegar.start();
-        UstawGeometrie(cel);
-    } else {
-        setGeometry(cel.Pozycja.X, cel.Pozycja.Y, cel.Rozmiar.W, cel.Rozmiar.H);
-    }
+    FOkno.UstawOkno(cel);
     UstawMinimum();
-}
-
-void TGlowna::UstawGeometrie(const Okno& cel) {
-    const QPoint at(cel.Pozycja.X, cel.Pozycja.Y);
-    const QSize size(cel.Rozmiar.W, cel.Rozmiar.H);
-    const std::optional<QRect> now = GeometriaWgSerwera(this);
-    const QPoint from = now ? now->topLeft() : pos();
-    const Rozmiar2D before = now ? Rozmiar2D{now->width(), now->height()} : ClientSize();
-    // Grown past the screen's edge with its corner kept, the window would be pushed back
-    // onto the screen (openbox takes it for a resize from that corner). Asked for its new
-    // size a pixel aside, the change is a move as well, which is granted as asked; the step
-    // back is a plain move. Only along the axis that grows: a step back in both would look
-    // like an old client's mistake, which openbox ignores.
-    if (from == at && RosniePozaEkran(cel.Pozycja, before, cel.Rozmiar, ObszarEkranu(at))) {
-        const QPoint step(cel.Rozmiar.W > before.W ? 1 : 0, cel.Rozmiar.H > before.H ? 1 : 0);
-        setGeometry(QRect(at - step, size));
-        move(at);
-    } else {
-        setGeometry(QRect(at, size));
-    }
-}
-
-void TGlowna::SprawdzGeometrie() {
-    if (!FStraz.Uzbrojona() || FStrazDo.hasExpired()) {
-        FStraz.Rozbroj();
-        FStrazZegar.stop();
-        return;
-    }
-    const std::optional<QRect> real = GeometriaWgSerwera(this);
-    if (!real) return;
-    const Okno rzeczywiste{{real->x(), real->y()}, {real->width(), real->height()}};
-    if (FStraz.Sprawdz(rzeczywiste, Kursor()) == StrazGeometrii::Krok::Przywroc)
-        UstawGeometrie(FStraz.Cel());
-}
-
-Polozenie TGlowna::Kursor() {
-    const QPoint p = QCursor::pos();
-    return {p.x(), p.y()};
 }
 
 // --- the ruler's state ----------------------------------------------------------------------
 
-void TGlowna::UstawKierunek(bool pozioma) {
-    FPozioma = pozioma;
+void TGlowna::ZmienKierunek(bool pozioma) {
+    FStan.FPozioma = pozioma;
     Pozioma1->setChecked(pozioma);
     Pionowa1->setChecked(!pozioma);
     // The old minimum goes at once (Qt would otherwise resize on its own); the size that
@@ -234,9 +149,17 @@ void TGlowna::UstawKierunek(bool pozioma) {
     setMinimumSize(0, 0);
 }
 
+void TGlowna::UstawKierunek(bool pozioma) {
+    if (pozioma == FStan.FPozioma) return;
+    ZmienKierunek(pozioma);
+    // Width := old height, then height := old width, each through the size rule.
+    UstawRozmiar(Obrot(pozioma, ClientSize()));
+    Odswiez();
+}
+
 void TGlowna::UstawSkale(bool pierwsza, bool druga) {
-    FPierwszaSkala = pierwsza;
-    FDrugaSkala = druga;
+    FStan.FPierwszaSkala = pierwsza;
+    FStan.FDrugaSkala = druga;
     // Neither side has no entry of its own: the marks stay where they were.
     if (pierwsza || druga) {
         Pierwsza1->setChecked(pierwsza && !druga);
@@ -247,21 +170,22 @@ void TGlowna::UstawSkale(bool pierwsza, bool druga) {
 }
 
 void TGlowna::UstawBlokade(bool zablokowana) {
+    FZablokowana = zablokowana;
     Zablokuj1->setChecked(zablokowana);
 }
 
-bool TGlowna::Zablokowana() const {
-    return Zablokuj1->isChecked();
-}
-
 void TGlowna::UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight) {
-    static_cast<WygladLinijki&>(*this) = wyglad;
+    static_cast<WygladLinijki&>(FStan) = wyglad;
     FCanvasFontName = fontFace;
     FCanvasFontHeight = fontHeight;
+    Odswiez();
 }
 
 QFont TGlowna::CanvasFont() const {
-    return CzcionkaZWysokosci(FCanvasFontName, FCanvasFontHeight);
+    // A height beyond the drawn range (a hand-edited file) is drawn at its bound.
+    return CzcionkaZWysokosci(
+        FCanvasFontName,
+        WedlugReguly(klucz::Wiersz(&UstawieniaWygladu::CzcionkaHeight), FCanvasFontHeight));
 }
 
 void TGlowna::Odswiez() {
@@ -272,56 +196,52 @@ void TGlowna::Odswiez() {
 // --- creation, activation, closing --------------------------------------------------------
 
 void TGlowna::FormCreate() {
-    const TIniFile ini(FSciezka);
-    // Neither side: the marks stay as designed, and no ticks are drawn.
-    UstawSkale(CzytajBool(ini, klucz::PierwszaSkala), CzytajBool(ini, klucz::DrugaSkala));
-    UstawKierunek(CzytajBool(ini, klucz::Pozioma));
-
-    // The designed size is below the minimum; the rule holds from creation on.
-    UstawRozmiar(RegulaRozmiaru(FPozioma, ClientSize()));
-    // No longer than the program could make it itself: a window's memory grows with its size.
     const Rozmiar2D screen = ScreenSize();
-    SetClientWidth(
-        OgraniczBok(CzytajLiczbe(ini, klucz::Szerokosc, klucz::Szerokosc.Liczba), screen));
-    SetClientHeight(
-        OgraniczBok(CzytajLiczbe(ini, klucz::Wysokosc, klucz::Wysokosc.Liczba), screen));
-
-    FX = CzytajLiczbe(ini, klucz::X, DomyslneX(screen.W));
-    FY = CzytajLiczbe(ini, klucz::Y, DomyslneY(screen.H));
-    UstawBlokade(CzytajBool(ini, klucz::Zablokuj));
+    UstawieniaLinijki u;
+    Wczytaj(FSciezka, u, {screen.W, screen.H});
+    // Neither side: the marks stay as designed, and no ticks are drawn.
+    UstawSkale(u.PierwszaSkala, u.DrugaSkala);
+    ZmienKierunek(u.Pozioma);
+    // The designed size is below the minimum; the rule holds from creation on.
+    UstawRozmiar(RegulaRozmiaru(FStan.FPozioma, ClientSize()));
+    SetClientWidth(u.Szerokosc);
+    SetClientHeight(u.Wysokosc);
+    FStan.FX = u.X;
+    FStan.FY = u.Y;
+    UstawBlokade(u.Zablokuj);
     Odswiez();
 }
 
 void TGlowna::FormActivate() {
-    if (FUstawiona) return;
+    if (FStan.FUstawiona) return;
     QList<Ekran> screens;
     for (const QScreen* s : QGuiApplication::screens()) {
         const QRect g = s->geometry();
         screens.append(Ekran{{g.x(), g.y()}, {g.width(), g.height()}});
     }
     const Rozmiar2D primary = ScreenSize();
-    const Polozenie p = PozycjaStartowa({FX, FY}, ClientSize(), screens,
+    const Polozenie p = PozycjaStartowa({FStan.FX, FStan.FY}, ClientSize(), screens,
                                         {DomyslneX(primary.W), DomyslneY(primary.H)});
     SetPosition(p.X, p.Y);  // top, then left: one move, as nothing is drawn between them
-    FUstawiona = true;
+    FStan.FUstawiona = true;
 }
 
 void TGlowna::FormClose() {
-    TIniFile ini(FSciezka);
-    TIniFile::Transakcja zapis(ini);  // the eight keys reach the file together, or none
-    ini.WriteBool(kSekcja, Nazwa(klucz::PierwszaSkala), FPierwszaSkala);
-    ini.WriteBool(kSekcja, Nazwa(klucz::DrugaSkala), FDrugaSkala);
-    ini.WriteBool(kSekcja, Nazwa(klucz::Pozioma), FPozioma);
-    ini.WriteBool(kSekcja, Nazwa(klucz::Zablokuj), Zablokowana());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::X), Left());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::Y), Top());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::Szerokosc), ClientWidth());
-    ini.WriteInteger(kSekcja, Nazwa(klucz::Wysokosc), ClientHeight());
-    zapis.Zatwierdz();
+    UstawieniaLinijki u;
+    u.PierwszaSkala = FStan.FPierwszaSkala;
+    u.DrugaSkala = FStan.FDrugaSkala;
+    u.Pozioma = FStan.FPozioma;
+    u.Zablokuj = FZablokowana;
+    // The current place is saved, not the stored one.
+    u.X = Left();
+    u.Y = Top();
+    u.Szerokosc = ClientWidth();
+    u.Wysokosc = ClientHeight();
+    Zapisz(FSciezka, u);  // all of them reach the file together, or none
 }
 
 void TGlowna::FormResize() {
-    const Rozmiar2D ruled = RegulaRozmiaru(FPozioma, ClientSize());
+    const Rozmiar2D ruled = RegulaRozmiaru(FStan.FPozioma, ClientSize());
     if (ruled != ClientSize()) UstawRozmiar(ruled);
     Odswiez();
 }
@@ -332,7 +252,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
     Bezpiecznie([&] {
         QPainter painter(this);
         // The background is the ruler's colour from the very first paint.
-        painter.fillRect(rect(), KolorRGB(FKolorTla));
+        painter.fillRect(rect(), KolorRGB(FStan.FKolorTla));
         QPainterCanvas canvas(painter, CanvasFont(), [this](TColor color) {
             const QColor rgb = KolorRGB(color);
             if (palette().color(QPalette::Window) == rgb) return;
@@ -340,14 +260,14 @@ void TGlowna::paintEvent(QPaintEvent*) {
             pal.setColor(QPalette::Window, rgb);
             setPalette(pal);
         });
-        RysujLinijke(canvas, *this, ClientWidth(), ClientHeight());
+        RysujLinijke(canvas, FStan, ClientWidth(), ClientHeight());
     });
 }
 
 void TGlowna::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // A late notice of an old size is no new size: the guard puts the window right.
-    if (event->spontaneous() && FStraz.Nieaktualny({width(), height()})) return;
+    if (event->spontaneous() && FOkno.Nieaktualny({width(), height()})) return;
     Bezpiecznie([&] { FormResize(); });
 }
 

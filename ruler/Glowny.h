@@ -1,15 +1,14 @@
 #pragma once
-// TGlowna: the ruler window. A thin widget over the rules in ruler/core: it keeps the
-// ruler's fields, its menu marks and its canvas font, and turns window events into
-// the handlers below.
-#include <QDeadlineTimer>
+// TGlowna: the ruler window. A thin widget over the rules in ruler/core: it owns the
+// ruler's state (its fields, the lock, the canvas font), keeps the menu's marks in step with
+// it, and turns window events into the handlers below.
 #include <QFont>
 #include <QPoint>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
+#include "platform/widgets/OpiekunOkna.h"
 #include "ruler/core/Geometria.h"
 #include "ruler/core/StanLinijki.h"
 
@@ -17,7 +16,7 @@ class QAction;
 class QDialog;
 class QMenu;
 
-class TGlowna : public QWidget, public StanLinijki {
+class TGlowna : public QWidget {
     Q_OBJECT
 
 public:
@@ -38,21 +37,23 @@ public:
     Rozmiar2D ClientSize() const { return {ClientWidth(), ClientHeight()}; }
     // The primary display's full size (not the work area).
     Rozmiar2D ScreenSize() const;
-    // The work area of the screen holding a point (the primary one when none does).
-    Ekran ObszarEkranu(QPoint at) const;
 
-    // The one way each piece of the ruler's state changes; each keeps the fields, the menu's
-    // marks and the size rule's minimum in step.
-    // The orientation; the caller then sets the size (a turn, docking, loading), which also
-    // gives the window its new minimum.
+    // The ruler's state, read only: it changes through the operations below.
+    const StanLinijki& Stan() const { return FStan; }
+    bool Pozioma() const { return FStan.FPozioma; }
+    bool Zablokowana() const { return FZablokowana; }
+
+    // The one way each piece of the ruler's state changes. Each does its whole job: the
+    // fields, the menu's marks, the size rule's minimum and the repaint, so no caller asks
+    // for one after it.
+    // Turns the ruler to that orientation (width := old height, then height := old width,
+    // each through the size rule); nothing when it lies so already.
     void UstawKierunek(bool pozioma);
-    // The scale sides, and a repaint.
+    // The scale sides.
     void UstawSkale(bool pierwsza, bool druga);
-    // The lock: only the mark of "Zablokuj" holds it.
+    // The lock, mirrored into the mark of "Zablokuj" (the picture does not change).
     void UstawBlokade(bool zablokowana);
-    bool Zablokowana() const;
-    // How it looks, with the number font's face and height (old convention); whoever
-    // applies it asks for the repaint.
+    // How it looks, with the number font's face and height (old convention).
     void UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight);
 
     // The number font (canvas font): face and height in the old convention.
@@ -76,7 +77,6 @@ public:
     void UstawDialogi(Dialog konfig, Dialog rozmiar, Dialog info);
 
     const QString& PlikUstawien() const { return FSciezka; }
-    void Odswiez();  // request a repaint
 
     // Window handlers.
     void FormCreate();
@@ -142,15 +142,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Obroc();                       // the turn shared by double click and the two menu entries
+    void Odswiez();  // request a repaint
+    // The orientation field and its marks alone, for the operations that set the size
+    // themselves (loading, docking, the turn).
+    void ZmienKierunek(bool pozioma);
     void UstawRozmiar(Rozmiar2D size);  // resize the window to an already ruled size
-    void UstawOkno(const Okno& cel);    // place and size at once, held to by the guard
-    void UstawGeometrie(const Okno& cel);
-    void SprawdzGeometrie();  // the guard's look at the X server
-    QPoint Miejsce() const;
-    static Polozenie Kursor();
+    void UstawOkno(const Okno& cel);    // place and size at once, with the minimum lifted meanwhile
     void WykonajUmieszczenie(Komenda komenda);
     void UstawMinimum();
+
+    StanLinijki FStan;
+    bool FZablokowana = false;
 
     // Mouse moves and resizes when the window manager cannot do them (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
@@ -167,10 +169,8 @@ private:
     Dialog FInfo;
     int FOdswiezenia = 0;
     bool FZakonczona = false;  // the state is saved and the ruler closed
-    // After a change of size the ruler asked for: what it holds to for a moment.
-    StrazGeometrii FStraz;
-    QDeadlineTimer FStrazDo;
-    QTimer FStrazZegar;
+    // Where the window really is, and the changes of place and size it holds to.
+    OpiekunOkna FOkno{this};
 };
 
 extern TGlowna* Glowna;

@@ -38,9 +38,9 @@ void TGlowna::keyPressEvent(QKeyEvent* event) {
         if (mods & Qt::ControlModifier) {
             // Along the length only: right (horizontal) or down (vertical) longer, left or
             // up shorter. Across it the ruler keeps its thickness and its place.
-            const int delta = (FPozioma ? dx : dy) * step;
+            const int delta = (FStan.FPozioma ? dx : dy) * step;
             if (delta == 0) return;
-            if (FPozioma)
+            if (FStan.FPozioma)
                 SetClientWidth(ClientWidth() + delta);
             else
                 SetClientHeight(ClientHeight() + delta);

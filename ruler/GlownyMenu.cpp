@@ -9,23 +9,16 @@
 
 // --- turning ------------------------------------------------------------------------------
 
-void TGlowna::Obroc() {
-    UstawKierunek(!FPozioma);
-    // Width := old height, then height := old width, each through the size rule.
-    UstawRozmiar(Obrot(FPozioma, ClientSize()));
-    Odswiez();
-}
-
 void TGlowna::FormDblClick() {
-    Obroc();
+    UstawKierunek(!FStan.FPozioma);
 }
 
 void TGlowna::Pozioma1Click() {
-    if (Pionowa1->isChecked()) Obroc();
+    UstawKierunek(true);
 }
 
 void TGlowna::Pionowa1Click() {
-    if (Pozioma1->isChecked()) Obroc();
+    UstawKierunek(false);
 }
 
 void TGlowna::Zablokuj1Click() {
@@ -51,7 +44,7 @@ void TGlowna::Pierwsza1Click(QAction* sender) {
 
 void TGlowna::WykonajUmieszczenie(Komenda komenda) {
     const Umieszczenie u = Umiesc(komenda, ScreenSize(), ClientSize());
-    if (u.ZmienKierunek) UstawKierunek(u.Pozioma);
+    if (u.ZmienKierunek) ZmienKierunek(u.Pozioma);
     if (u.ZmienRozmiar) {
         // Docking sets the size and the place together: one change the ruler holds to.
         UstawOkno({u.Pozycja, u.Rozmiar});

@@ -25,7 +25,7 @@ void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
     // After the first show Qt can believe the window sits at (0,0); the window manager
     // would then take a wrong grab point and the ruler would jump. Tell Qt where it is
     // (unless a change of the ruler's own is under way: Qt knows its target then).
-    if (!FStraz.Uzbrojona())
+    if (!FOkno.Uzbrojona())
         if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
             SetPosition(real->x(), real->y());
     if (windowHandle() && windowHandle()->startSystemMove()) return;
@@ -39,7 +39,7 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
     if (WMNCHitTest(p)) {
         // The grip acts as a border: the ruler's own mouse handlers never see it.
         if (event->button() != Qt::LeftButton) return;
-        FStraz.Rozbroj();  // the user sizes it now
+        FOkno.Rozbroj();  // the user sizes it now
         if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
             SetPosition(real->x(), real->y());
         if (windowHandle() && windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge))
@@ -54,7 +54,7 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::LeftButton && !Zablokowana())
-        FStraz.Rozbroj();  // the user moves it now
+        FOkno.Rozbroj();  // the user moves it now
     Bezpiecznie([&] { FormMouseDown(event->button(), p); });
     if (FChwyt == Chwyt::Przesuwanie) FChwytStart = event->globalPosition().toPoint();
 }
@@ -69,7 +69,7 @@ void TGlowna::mouseMoveEvent(QMouseEvent* event) {
         case Chwyt::Rozciaganie: {
             const QPoint d = global - FChwytStart;
             const Rozmiar2D target =
-                RegulaRozmiaru(FPozioma, {FChwytRozmiar.W + d.x(), FChwytRozmiar.H + d.y()});
+                RegulaRozmiaru(FStan.FPozioma, {FChwytRozmiar.W + d.x(), FChwytRozmiar.H + d.y()});
             UstawRozmiar(target);
             return;
         }

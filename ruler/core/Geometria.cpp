@@ -13,7 +13,7 @@ Rozmiar2D RegulaRozmiaru(bool pozioma, Rozmiar2D size) {
 }
 
 int NajdluzszyBok(Rozmiar2D screen) {
-    return std::max({3000, screen.W, screen.H});
+    return NajdluzszyBok(screen.W, screen.H);
 }
 
 int OgraniczBok(int bok, Rozmiar2D screen) {
@@ -107,32 +107,4 @@ Polozenie PozycjaStartowa(Polozenie stored, Rozmiar2D size, std::span<const Ekra
         if (overlapX && overlapY) return stored;
     }
     return fallback;
-}
-
-bool RosniePozaEkran(Polozenie at, Rozmiar2D before, Rozmiar2D after, const Ekran& area) {
-    const qint64 right = qint64(area.Pozycja.X) + area.Rozmiar.W;
-    const qint64 bottom = qint64(area.Pozycja.Y) + area.Rozmiar.H;
-    return (after.W > before.W && qint64(at.X) + after.W > right) ||
-           (after.H > before.H && qint64(at.Y) + after.H > bottom);
-}
-
-void StrazGeometrii::Uzbroj(Okno cel, Polozenie kursor, int poprawki) {
-    FUzbrojona = true;
-    FCel = cel;
-    FKursor = kursor;
-    FPoprawki = poprawki;
-}
-
-StrazGeometrii::Krok StrazGeometrii::Sprawdz(const Okno& rzeczywiste, Polozenie kursor) {
-    if (!FUzbrojona || rzeczywiste == FCel) return Krok::Nic;
-    // The pointer moved: the user drags the ruler (a double click held down), and where it
-    // goes now is the user's.
-    constexpr int kDrganie = 2;
-    if (std::abs(kursor.X - FKursor.X) > kDrganie || std::abs(kursor.Y - FKursor.Y) > kDrganie ||
-        FPoprawki <= 0) {
-        FUzbrojona = false;
-        return Krok::Nic;
-    }
-    --FPoprawki;
-    return Krok::Przywroc;
 }

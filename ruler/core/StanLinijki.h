@@ -1,10 +1,9 @@
 #pragma once
-// The ruler's own fields: what it is (orientation, scale sides) and how it looks.
-// TGlowna inherits them, so the painting and the tests see exactly the same values.
+// The ruler's own fields: what it is (orientation, scale sides) and how it looks. TGlowna
+// keeps them privately and paints from them, so the painting and its tests see exactly the
+// same values.
 #include "platform/TColor.h"
-
-inline constexpr int MinimalnaDlugosc = 250;  // shortest ruler; default width
-inline constexpr int Grubosc = 40;            // thinnest ruler; default height; docked thickness
+#include "platform/WymiaryLinijki.h"
 
 // How the ruler looks: what the settings dialog holds and applies as one.
 struct WygladLinijki {

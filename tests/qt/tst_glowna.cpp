@@ -111,14 +111,14 @@ private slots:
         QFETCH(bool, second);
         QFETCH(bool, locked);
         auto g = Create(cfg);
-        QCOMPARE(g->FPozioma, pozioma);
+        QCOMPARE(g->Pozioma(), pozioma);
         QCOMPARE(g->Pozioma1->isChecked(), pozioma);
         QCOMPARE(g->Pionowa1->isChecked(), !pozioma);
         QCOMPARE(QSize(g->ClientWidth(), g->ClientHeight()), size);
         for (QAction* a : {g->Pierwsza1, g->Druga1, g->Obydwie1})
             QCOMPARE(a->isChecked(), a->objectName() == mark);
-        QCOMPARE(g->FPierwszaSkala, first);
-        QCOMPARE(g->FDrugaSkala, second);
+        QCOMPARE(g->Stan().FPierwszaSkala, first);
+        QCOMPARE(g->Stan().FDrugaSkala, second);
         QCOMPARE(g->Zablokuj1->isChecked(), locked);
         QVERIFY(FReports.isEmpty());
     }
@@ -126,12 +126,12 @@ private slots:
     void defaultPositionIsCentredAndStoredOneIsUsed() {
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         auto g = Create(QByteArray());
-        QCOMPARE(g->FX, screen.width() / 2 - 125);
-        QCOMPARE(g->FY, screen.height() / 2 - 20);
+        QCOMPARE(g->Stan().FX, screen.width() / 2 - 125);
+        QCOMPARE(g->Stan().FY, screen.height() / 2 - 20);
         g = Create("[Cfg]\nX=-30\nY=15\n");
         g->show();
         QCOMPARE(QPoint(g->x(), g->y()), QPoint(-30, 15));  // partly off-screen stays as stored
-        QVERIFY(g->FUstawiona);
+        QVERIFY(g->Stan().FUstawiona);
     }
 
     void positionOnNoScreenFallsBackToTheCentre_data() {
@@ -178,7 +178,7 @@ private slots:
         again->show();
         QCOMPARE(QRect(again->x(), again->y(), again->width(), again->height()),
                  QRect(100, 120, 40, 600));
-        QVERIFY(!again->FPozioma && again->Druga1->isChecked() && again->Zablokuj1->isChecked());
+        QVERIFY(!again->Pozioma() && again->Druga1->isChecked() && again->Zablokuj1->isChecked());
     }
 
     // The close writes the ruler's eight keys of the table, and no other, each in the form
@@ -278,11 +278,11 @@ private slots:
         const auto geometry = [&] { return g->geometry(); };
 
         const QList<std::pair<QString, std::function<bool()>>> entries = {
-            {"Pionowa1", [&] { return !g->FPozioma && g->size() == QSize(40, 250); }},
-            {"Pozioma1", [&] { return g->FPozioma && g->size() == QSize(250, 40); }},
-            {"Druga1", [&] { return !g->FPierwszaSkala && g->FDrugaSkala; }},
-            {"Obydwie1", [&] { return g->FPierwszaSkala && g->FDrugaSkala; }},
-            {"Pierwsza1", [&] { return g->FPierwszaSkala && !g->FDrugaSkala; }},
+            {"Pionowa1", [&] { return !g->Pozioma() && g->size() == QSize(40, 250); }},
+            {"Pozioma1", [&] { return g->Pozioma() && g->size() == QSize(250, 40); }},
+            {"Druga1", [&] { return !g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala; }},
+            {"Obydwie1", [&] { return g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala; }},
+            {"Pierwsza1", [&] { return g->Stan().FPierwszaSkala && !g->Stan().FDrugaSkala; }},
             {"Dogry1", [&] { return geometry() == QRect(0, 0, screen.width(), 40); }},
             {"D1",
              [&] { return geometry() == QRect(0, screen.height() - 40, screen.width(), 40); }},
@@ -339,12 +339,12 @@ private slots:
         QCOMPARE(g->LicznikOdswiezen(), before);
         QCOMPARE(QSize(g->width(), g->height()), QSize(800, 120));
         g->Pionowa1Click();
-        QVERIFY(!g->FPozioma && g->Pionowa1->isChecked() && !g->Pozioma1->isChecked());
+        QVERIFY(!g->Pozioma() && g->Pionowa1->isChecked() && !g->Pozioma1->isChecked());
         QCOMPARE(QSize(g->width(), g->height()), QSize(120, 800));
         QVERIFY(g->LicznikOdswiezen() > before);
         g->FormDblClick();
         QCOMPARE(QSize(g->width(), g->height()), QSize(800, 120));
-        QVERIFY(g->FPozioma);
+        QVERIFY(g->Pozioma());
         // The window's own minimum follows the orientation, so no resize goes below it.
         QCOMPARE(g->minimumSize(), QSize(250, 40));
     }
@@ -356,7 +356,7 @@ private slots:
         g->FormMouseDown(Qt::LeftButton, QPoint(5, 5));
         QCOMPARE(g->pos(), at);
         g->FormDblClick();  // a locked ruler still turns
-        QVERIFY(!g->FPozioma);
+        QVERIFY(!g->Pozioma());
     }
 
     void gripIsTheBottomRightSquare_data() {
@@ -379,19 +379,19 @@ private slots:
         auto g = Create(QByteArray());
         // A click goes through the menu: the handler, not Qt, sets the marks.
         g->Obydwie1->trigger();
-        QVERIFY(g->FPierwszaSkala && g->FDrugaSkala);
+        QVERIFY(g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala);
         QVERIFY(g->Obydwie1->isChecked() && !g->Pierwsza1->isChecked());
         g->Obydwie1->trigger();  // again: stays checked
         QVERIFY(g->Obydwie1->isChecked());
         g->Druga1->trigger();
-        QVERIFY(!g->FPierwszaSkala && g->FDrugaSkala && g->Druga1->isChecked() &&
+        QVERIFY(!g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala && g->Druga1->isChecked() &&
                 !g->Obydwie1->isChecked());
         // An unknown sender changes nothing but still asks for a repaint.
         QAction stranger(QStringLiteral("Inna"));
         stranger.setObjectName(QStringLiteral("pierwsza1"));
         const int before = g->LicznikOdswiezen();
         g->Pierwsza1Click(&stranger);
-        QVERIFY(!g->FPierwszaSkala && g->Druga1->isChecked());
+        QVERIFY(!g->Stan().FPierwszaSkala && g->Druga1->isChecked());
         QCOMPARE(g->LicznikOdswiezen(), before + 1);
         g->Zablokuj1->trigger();
         QVERIFY(g->Zablokuj1->isChecked());
@@ -405,10 +405,10 @@ private slots:
         g->show();
         g->Pozycja("D1")->trigger();
         QCOMPARE(g->geometry(), QRect(0, screen.height() - 40, screen.width(), 40));
-        QVERIFY(g->FPozioma && g->Pozioma1->isChecked());
+        QVERIFY(g->Pozioma() && g->Pozioma1->isChecked());
         g->Pozycja("Prawo1")->trigger();
         QCOMPARE(g->geometry(), QRect(screen.width() - 40, 0, 40, screen.height()));
-        QVERIFY(!g->FPozioma && g->Pionowa1->isChecked());
+        QVERIFY(!g->Pozioma() && g->Pionowa1->isChecked());
         g->SetClientHeight(301);
         g->Pozycja("Dorodka1")->trigger();
         QCOMPARE(g->pos(), QPoint(screen.width() / 2 - 20, screen.height() / 2 - 150));

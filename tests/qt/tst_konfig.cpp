@@ -44,11 +44,13 @@ QByteArray Zawartosc(const QString& path) {
 }
 
 QList<int> Pola(const TGlowna* g) {
-    return {g->FOdleglosc1, g->FOdleglosc2, g->FDlugosc1, g->FDlugosc2, g->FOdlegloscLiczb};
+    return {g->Stan().FOdleglosc1, g->Stan().FOdleglosc2, g->Stan().FDlugosc1, g->Stan().FDlugosc2,
+            g->Stan().FOdlegloscLiczb};
 }
 
 QList<int> Kolory(const TGlowna* g) {
-    return {g->FKolor1, g->FKolor2, g->FKolorLiczb, g->FKolorTla, g->FKolorRamki};
+    return {g->Stan().FKolor1, g->Stan().FKolor2, g->Stan().FKolorLiczb, g->Stan().FKolorTla,
+            g->Stan().FKolorRamki};
 }
 
 QList<QLineEdit*> Edycje(const TKonfig* k) {
@@ -165,6 +167,7 @@ private slots:
         };
         Konfig->CzcionkaClick();
         for (int i = 0; i < 5; ++i) Edycje(Konfig)[i]->setText(teksty[i]);
+        Konfig->CzytajWidok();
 
         QString komunikat;
         try {
@@ -250,7 +253,7 @@ private slots:
         QCOMPARE(Konfig->CzcionkaHeight(), wysokosc);
         QCOMPARE(Glowna->CanvasFontName(), twarz);
         QCOMPARE(Glowna->CanvasFontHeight(), wysokosc);
-        QCOMPARE(Glowna->FKolorTla, kolorTla);
+        QCOMPARE(Glowna->Stan().FKolorTla, kolorTla);
         QCOMPARE(Konfig->KolorTla->kolor(), kolorTla);
         // Start-up never writes the file, not even to mend it.
         QCOMPARE(Zawartosc(FSciezka), przed);
@@ -276,7 +279,7 @@ private slots:
         // The controls show the texts as held: the file's, the unusable one at its default.
         QCOMPARE(applied, (QList<int>{2, 5, 9, 16, 1000}));
         QCOMPARE(Teksty(Konfig), (QStringList{"2", "5", "9", "$10", "1000"}));
-        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->FKolorTla);
+        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->Stan().FKolorTla);
         QCOMPARE(FKomunikaty, reports);
         Konfig->Anuluj->click();
         QVERIFY(!Konfig->isVisible());
@@ -302,7 +305,7 @@ private slots:
         QCOMPARE(ini.ReadString("Cfg", "Odleglosc1", "?"), QStringLiteral("2"));
         QCOMPARE(ini.ReadString("Cfg", "CzcionkaName", "?"), QStringLiteral("Times New Roman"));
         QCOMPARE(ini.ReadInteger("Cfg", "KolorTla", 0), clJasnozolty);
-        QCOMPARE(Glowna->FOdleglosc2, 5);
+        QCOMPARE(Glowna->Stan().FOdleglosc2, 5);
         QVERIFY(Glowna->LicznikOdswiezen() > odswiezenia);
         // Coarse ticks (15 long) now stand every 5 pixels, below the fine ones' 7.
         const QImage obraz = Glowna->grab().toImage();
@@ -357,7 +360,7 @@ private slots:
         QVERIFY(Konfig->isVisible());
         QCOMPARE(Zawartosc(FSciezka), przed);
         QCOMPARE(Pola(Glowna), stare);
-        QCOMPARE(Glowna->FKolorTla, TColor(0x8000000Fu));
+        QCOMPARE(Glowna->Stan().FKolorTla, TColor(0x8000000Fu));
     }
 
     void refusedWriteKeepsDialogOpen_data() {
@@ -378,7 +381,7 @@ private slots:
         QVERIFY2(FKomunikaty[0].startsWith(QStringLiteral("Unable to write to ")),
                  qPrintable(FKomunikaty[0]));
         QVERIFY(Konfig->isVisible());
-        QCOMPARE(Glowna->FOdleglosc1, 2);  // nothing applied after the failed save
+        QCOMPARE(Glowna->Stan().FOdleglosc1, 2);  // nothing applied after the failed save
     }
 
     // --- Anuluj --------------------------------------------------------------------------------

@@ -85,7 +85,7 @@ void TestRozmiar::cleanup() {
 }
 
 void TestRozmiar::Linijka(bool pozioma, int w, int h) {
-    Glowna->FPozioma = pozioma;
+    Glowna->UstawKierunek(pozioma);
     Glowna->SetClientWidth(w);
     Glowna->SetClientHeight(h);
     QCOMPARE(Glowna->ClientWidth(), w);
@@ -206,8 +206,8 @@ void TestRozmiar::typing() {
     Klik(przycisk.toLatin1().constData());
     QVERIFY(!FDialog->isVisible());
     // Only the length changes; the thickness is kept.
-    QCOMPARE(Glowna->FPozioma ? Glowna->ClientWidth() : Glowna->ClientHeight(), nowaDlugosc);
-    QCOMPARE(Glowna->FPozioma ? Glowna->ClientHeight() : Glowna->ClientWidth(), grubosc);
+    QCOMPARE(Glowna->Pozioma() ? Glowna->ClientWidth() : Glowna->ClientHeight(), nowaDlugosc);
+    QCOMPARE(Glowna->Pozioma() ? Glowna->ClientHeight() : Glowna->ClientWidth(), grubosc);
 
     // Reopened, the dialog shows the ruler's length again, whatever was left in the field.
     Pokaz();

@@ -1,0 +1,84 @@
+#include "platform/widgets/OpiekunOkna.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/WymiaryLinijki.h"
+#include "platform/widgets/OknoX11.h"
+
+OpiekunOkna::OpiekunOkna(QWidget* okno) : FOkno(okno) {
+    FStrazZegar.setInterval(100);
+    QObject::connect(&FStrazZegar, &QTimer::timeout, &FStrazZegar, [this] { SprawdzGeometrie(); });
+}
+
+QPoint OpiekunOkna::Miejsce() const {
+    // While a change the window asked for is under way, its place is the one asked for.
+    if (FStraz.Uzbrojona()) return {FStraz.Cel().Pozycja.X, FStraz.Cel().Pozycja.Y};
+    // Qt can be told a wrong position by a synthetic configure event right after the
+    // first show; the X server's answer is the one that counts.
+    if (FOkno->isVisible())
+        if (const auto real = PozycjaWgSerwera(FOkno)) return *real;
+    return FOkno->pos();
+}
+
+Ekran OpiekunOkna::ObszarEkranu(QPoint at) {
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {{0, 0}, {MinimalnaDlugosc, Grubosc}};
+    const QRect g = screen->availableGeometry();
+    return {{g.x(), g.y()}, {g.width(), g.height()}};
+}
+
+void OpiekunOkna::UstawOkno(const Okno& cel) {
+    if (FOkno->isVisible()) {
+        // Where the X server has the window is where it changes (Qt may believe another
+        // place after the first show), and the window holds to it: its place is the user's.
+        FStraz.Uzbroj(cel, Kursor());
+        FStrazDo.setRemainingTime(1000);
+        FStrazZegar.start();
+        UstawGeometrie(cel);
+    } else {
+        FOkno->setGeometry(cel.Pozycja.X, cel.Pozycja.Y, cel.Rozmiar.W, cel.Rozmiar.H);
+    }
+}
+
+void OpiekunOkna::UstawGeometrie(const Okno& cel) {
+    const QPoint at(cel.Pozycja.X, cel.Pozycja.Y);
+    const QSize size(cel.Rozmiar.W, cel.Rozmiar.H);
+    const std::optional<QRect> now = GeometriaWgSerwera(FOkno);
+    const QPoint from = now ? now->topLeft() : FOkno->pos();
+    const Rozmiar2D before =
+        now ? Rozmiar2D{now->width(), now->height()} : Rozmiar2D{FOkno->width(), FOkno->height()};
+    // Grown past the screen's edge with its corner kept, the window would be pushed back
+    // onto the screen (openbox takes it for a resize from that corner). Asked for its new
+    // size a pixel aside, the change is a move as well, which is granted as asked; the step
+    // back is a plain move. Only along the axis that grows: a step back in both would look
+    // like an old client's mistake, which openbox ignores.
+    if (from == at && RosniePozaEkran(cel.Pozycja, before, cel.Rozmiar, ObszarEkranu(at))) {
+        const QPoint step(cel.Rozmiar.W > before.W ? 1 : 0, cel.Rozmiar.H > before.H ? 1 : 0);
+        FOkno->setGeometry(QRect(at - step, size));
+        FOkno->move(at);
+    } else {
+        FOkno->setGeometry(QRect(at, size));
+    }
+}
+
+void OpiekunOkna::SprawdzGeometrie() {
+    if (!FStraz.Uzbrojona() || FStrazDo.hasExpired()) {
+        FStraz.Rozbroj();
+        FStrazZegar.stop();
+        return;
+    }
+    const std::optional<QRect> real = GeometriaWgSerwera(FOkno);
+    if (!real) return;
+    const Okno rzeczywiste{{real->x(), real->y()}, {real->width(), real->height()}};
+    if (FStraz.Sprawdz(rzeczywiste, Kursor()) == StrazGeometrii::Krok::Przywroc)
+        UstawGeometrie(FStraz.Cel());
+}
+
+Polozenie OpiekunOkna::Kursor() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
