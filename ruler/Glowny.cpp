@@ -128,6 +128,9 @@ void TGlowna::UstawRozmiar(Rozmiar2D size) {
         return;
     }
     UstawOkno({{Left(), Top()}, size});
+    // Asked for here, not left to the resize's notice: a hidden window gets that only when
+    // it shows.
+    Odswiez();
 }
 
 void TGlowna::UstawOkno(const Okno& cel) {

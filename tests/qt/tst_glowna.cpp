@@ -20,6 +20,10 @@
 #include "support/Pulpit.h"
 #include "support/ZapisKluczy.h"
 
+// One of the ruler's operations, as a test table's column.
+using Operacja = std::function<void(TGlowna&)>;
+Q_DECLARE_METATYPE(Operacja)
+
 namespace {
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -72,34 +76,20 @@ private slots:
         QTest::addColumn<bool>("second");
         QTest::addColumn<bool>("locked");
 
-        QTest::newRow("no file") << QByteArray() << true << QSize(250, 40) << "Pierwsza1" << true
-                                 << false << false;
-        QTest::newRow("too small horizontal")
-            << QByteArray("[Cfg]\r\nSzerokosc=100\r\nWysokosc=10\r\n") << true << QSize(250, 40)
-            << "Pierwsza1" << true << false << false;
-        QTest::newRow("vertical without sizes")
-            << QByteArray("[Cfg]\r\nPozioma=0\r\n") << false << QSize(250, 250) << "Pierwsza1"
-            << true << false << false;
-        QTest::newRow("vertical 40x600")
-            << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=40\nWysokosc=600\n") << false
-            << QSize(40, 600) << "Pierwsza1" << true << false << false;
-        QTest::newRow("second only") << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=1\n") << true
-                                     << QSize(250, 40) << "Druga1" << false << true << false;
-        QTest::newRow("both") << QByteArray("[Cfg]\nDrugaSkala=2\nZablokuj=1\n") << true
-                              << QSize(250, 40) << "Obydwie1" << true << true << true;
+        // clang-format off
+        QTest::newRow("no file") << QByteArray() << true << QSize(250, 40) << "Pierwsza1" << true << false << false;
+        QTest::newRow("too small horizontal") << QByteArray("[Cfg]\r\nSzerokosc=100\r\nWysokosc=10\r\n") << true << QSize(250, 40) << "Pierwsza1" << true << false << false;
+        QTest::newRow("vertical without sizes") << QByteArray("[Cfg]\r\nPozioma=0\r\n") << false << QSize(250, 250) << "Pierwsza1" << true << false << false;
+        QTest::newRow("vertical 40x600") << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=40\nWysokosc=600\n") << false << QSize(40, 600) << "Pierwsza1" << true << false << false;
+        QTest::newRow("second only") << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=1\n") << true << QSize(250, 40) << "Druga1" << false << true << false;
+        QTest::newRow("both") << QByteArray("[Cfg]\nDrugaSkala=2\nZablokuj=1\n") << true << QSize(250, 40) << "Obydwie1" << true << true << true;
         // Neither side: the mark stays where the layout put it and no ticks are drawn.
-        QTest::newRow("neither") << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=0\n") << true
-                                 << QSize(250, 40) << "Pierwsza1" << false << false << false;
+        QTest::newRow("neither") << QByteArray("[Cfg]\nPierwszaSkala=0\nDrugaSkala=0\n") << true << QSize(250, 40) << "Pierwsza1" << false << false << false;
         // No longer than the program could make it itself (3000 here, the screen being smaller).
-        QTest::newRow("huge sizes bounded")
-            << QByteArray("[Cfg]\nSzerokosc=20000\nWysokosc=32767\n") << true << QSize(3000, 3000)
-            << "Pierwsza1" << true << false << false;
-        QTest::newRow("32-bit extremes")
-            << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=-2147483648\nWysokosc=$7FFFFFFF\n") << false
-            << QSize(40, 3000) << "Pierwsza1" << true << false << false;
-        QTest::newRow("unparsable values are defaults")
-            << QByteArray("[Cfg]\nPozioma=abc\nSzerokosc=12abc\nZablokuj=x\n") << true
-            << QSize(250, 40) << "Pierwsza1" << true << false << false;
+        QTest::newRow("huge sizes bounded") << QByteArray("[Cfg]\nSzerokosc=20000\nWysokosc=32767\n") << true << QSize(3000, 3000) << "Pierwsza1" << true << false << false;
+        QTest::newRow("32-bit extremes") << QByteArray("[Cfg]\nPozioma=0\nSzerokosc=-2147483648\nWysokosc=$7FFFFFFF\n") << false << QSize(40, 3000) << "Pierwsza1" << true << false << false;
+        QTest::newRow("unparsable values are defaults") << QByteArray("[Cfg]\nPozioma=abc\nSzerokosc=12abc\nZablokuj=x\n") << true << QSize(250, 40) << "Pierwsza1" << true << false << false;
+        // clang-format on
     }
 
     void creation() {
@@ -332,6 +322,56 @@ private slots:
         QCOMPARE(walked, all);
     }
 
+    // Each operation does its whole job: the picture is asked for again where it changes, the
+    // menu's marks follow the state, and the window's minimum is the orientation's.
+    void operationsDoTheirWholeJob_data() {
+        QTest::addColumn<Operacja>("operacja");
+        QTest::addColumn<bool>("odswiezona");
+        QTest::addColumn<QStringList>("znaczniki");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QSize>("rozmiar");
+        const int h = QGuiApplication::primaryScreen()->geometry().height();
+        const QSize poziomy(250, 40), pionowy(40, 250);
+        const QStringList zwykle{"Pozioma1", "Pierwsza1"};
+        WygladLinijki wyglad;
+        wyglad.FOdleglosc1 = 3;
+        // clang-format off
+        QTest::newRow("turn") << Operacja([](TGlowna& g) { g.UstawKierunek(false); }) << true << QStringList{"Pionowa1", "Pierwsza1"} << pionowy << pionowy;
+        QTest::newRow("turn to where it lies") << Operacja([](TGlowna& g) { g.UstawKierunek(true); }) << false << zwykle << poziomy << poziomy;
+        QTest::newRow("double click") << Operacja([](TGlowna& g) { g.FormDblClick(); }) << true << QStringList{"Pionowa1", "Pierwsza1"} << pionowy << pionowy;
+        QTest::newRow("both scales") << Operacja([](TGlowna& g) { g.UstawSkale(true, true); }) << true << QStringList{"Pozioma1", "Obydwie1"} << poziomy << poziomy;
+        QTest::newRow("second scale") << Operacja([](TGlowna& g) { g.UstawSkale(false, true); }) << true << QStringList{"Pozioma1", "Druga1"} << poziomy << poziomy;
+        QTest::newRow("neither scale") << Operacja([](TGlowna& g) { g.UstawSkale(false, false); }) << true << zwykle << poziomy << poziomy;
+        QTest::newRow("lock") << Operacja([](TGlowna& g) { g.UstawBlokade(true); }) << false << QStringList{"Pozioma1", "Pierwsza1", "Zablokuj1"} << poziomy << poziomy;
+        QTest::newRow("appearance") << Operacja([wyglad](TGlowna& g) { g.UstawWyglad(wyglad, "Arial", 14); }) << true << zwykle << poziomy << poziomy;
+        QTest::newRow("longer") << Operacja([](TGlowna& g) { g.SetClientWidth(400); }) << true << zwykle << poziomy << QSize(400, 40);
+        QTest::newRow("same length") << Operacja([](TGlowna& g) { g.SetClientWidth(250); }) << false << zwykle << poziomy << poziomy;
+        QTest::newRow("below the minimum") << Operacja([](TGlowna& g) { g.SetClientHeight(10); }) << false << zwykle << poziomy << poziomy;
+        QTest::newRow("moved") << Operacja([](TGlowna& g) { g.SetPosition(10, 20); }) << false << zwykle << poziomy << poziomy;
+        QTest::newRow("docked left") << Operacja([](TGlowna& g) { g.Lewo1Click(); }) << true << QStringList{"Pionowa1", "Pierwsza1"} << pionowy << QSize(40, h);
+        QTest::newRow("pushed to the top") << Operacja([](TGlowna& g) { g.Grnej1Click(); }) << false << zwykle << poziomy << poziomy;
+        // clang-format on
+    }
+
+    void operationsDoTheirWholeJob() {
+        QFETCH(Operacja, operacja);
+        QFETCH(bool, odswiezona);
+        QFETCH(QStringList, znaczniki);
+        QFETCH(QSize, minimum);
+        QFETCH(QSize, rozmiar);
+        auto g = Create(QByteArray());
+        const int przed = g->LicznikOdswiezen();
+        operacja(*g);
+        QCOMPARE(g->LicznikOdswiezen() > przed, odswiezona);
+        QStringList zaznaczone;
+        for (QAction* a :
+             {g->Pozioma1, g->Pionowa1, g->Pierwsza1, g->Druga1, g->Obydwie1, g->Zablokuj1})
+            if (a->isChecked()) zaznaczone << a->objectName();
+        QCOMPARE(zaznaczone, znaczniki);
+        QCOMPARE(g->minimumSize(), minimum);
+        QCOMPARE(g->size(), rozmiar);
+    }
+
     void turnCommands() {
         auto g = Create("[Cfg]\nSzerokosc=800\nWysokosc=120\n");
         const int before = g->LicznikOdswiezen();
@@ -427,29 +467,21 @@ private slots:
         const QByteArray v = "[Cfg]\nX=100\nY=100\nPozioma=0\nSzerokosc=40\nWysokosc=300\n";
         const QByteArray locked = "[Cfg]\nX=100\nY=100\nSzerokosc=300\nZablokuj=1\n";
         const int shift = int(Qt::ShiftModifier), ctrl = int(Qt::ControlModifier);
+        // clang-format off
         QTest::newRow("right") << h << int(Qt::Key_Right) << 0 << QRect(101, 100, 300, 40);
         QTest::newRow("shift up") << h << int(Qt::Key_Up) << shift << QRect(100, 90, 300, 40);
         QTest::newRow("left, vertical") << v << int(Qt::Key_Left) << 0 << QRect(99, 100, 40, 300);
-        QTest::newRow("locked does not move")
-            << locked << int(Qt::Key_Down) << shift << QRect(100, 100, 300, 40);
-        QTest::newRow("ctrl right longer")
-            << h << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
-        QTest::newRow("ctrl shift left shorter")
-            << h << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 290, 40);
-        QTest::newRow("ctrl down on horizontal: not its length")
-            << h << int(Qt::Key_Down) << ctrl << QRect(100, 100, 300, 40);
-        QTest::newRow("ctrl up on horizontal: not its length")
-            << h << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 300, 40);
-        QTest::newRow("ctrl down vertical longer")
-            << v << int(Qt::Key_Down) << ctrl << QRect(100, 100, 40, 301);
-        QTest::newRow("ctrl shift up vertical shorter")
-            << v << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 40, 290);
-        QTest::newRow("ctrl right on vertical: not its length")
-            << v << int(Qt::Key_Right) << ctrl << QRect(100, 100, 40, 300);
-        QTest::newRow("ctrl left on vertical: not its length")
-            << v << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 40, 300);
-        QTest::newRow("locked still resizes")
-            << locked << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
+        QTest::newRow("locked does not move") << locked << int(Qt::Key_Down) << shift << QRect(100, 100, 300, 40);
+        QTest::newRow("ctrl right longer") << h << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
+        QTest::newRow("ctrl shift left shorter") << h << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 290, 40);
+        QTest::newRow("ctrl down on horizontal: not its length") << h << int(Qt::Key_Down) << ctrl << QRect(100, 100, 300, 40);
+        QTest::newRow("ctrl up on horizontal: not its length") << h << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 300, 40);
+        QTest::newRow("ctrl down vertical longer") << v << int(Qt::Key_Down) << ctrl << QRect(100, 100, 40, 301);
+        QTest::newRow("ctrl shift up vertical shorter") << v << int(Qt::Key_Up) << (ctrl | shift) << QRect(100, 100, 40, 290);
+        QTest::newRow("ctrl right on vertical: not its length") << v << int(Qt::Key_Right) << ctrl << QRect(100, 100, 40, 300);
+        QTest::newRow("ctrl left on vertical: not its length") << v << int(Qt::Key_Left) << (ctrl | shift) << QRect(100, 100, 40, 300);
+        QTest::newRow("locked still resizes") << locked << int(Qt::Key_Right) << ctrl << QRect(100, 100, 301, 40);
+        // clang-format on
     }
     void keyboard() {
         QFETCH(QByteArray, cfg);

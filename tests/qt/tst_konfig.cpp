@@ -114,38 +114,21 @@ private slots:
         QTest::addColumn<QList<int>>("wynik");  // empty: refused
         QTest::addColumn<QString>("blad");
 
-        QTest::newRow("valid") << QStringList{"3", "12", "5", "9", "40"}
-                               << QList<int>{3, 12, 5, 9, 40} << QString();
-        QTest::newRow("leading zeros") << QStringList{"007", "10", "7", "15", "20"}
-                                       << QList<int>{7, 10, 7, 15, 20} << QString();
-        QTest::newRow("hex with $") << QStringList{"$10", "10", "7", "15", "20"}
-                                    << QList<int>{16, 10, 7, 15, 20} << QString();
-        QTest::newRow("four digits from the file") << QStringList{"2", "1000", "7", "15", "20"}
-                                                   << QList<int>{2, 1000, 7, 15, 20} << QString();
-        QTest::newRow("negatives are valid") << QStringList{"-4", "10", "-7", "15", "-20"}
-                                             << QList<int>{-4, 10, -7, 15, -20} << QString();
-        QTest::newRow("0 length is valid")
-            << QStringList{"2", "10", "0", "0", "20"} << QList<int>{2, 10, 0, 0, 20} << QString();
-        QTest::newRow("leading blank") << QStringList{" 5", "10", "7", "15", "20"}
-                                       << QList<int>{5, 10, 7, 15, 20} << QString();
-        QTest::newRow("empty") << QStringList{"3", "12", "5", "", "40"} << QList<int>{}
-                               << QStringLiteral("'' is not a valid integer value");
-        QTest::newRow("pasted letters, last field")
-            << QStringList{"3", "12", "5", "9", "a1b"} << QList<int>{}
-            << QStringLiteral("'a1b' is not a valid integer value");
-        QTest::newRow("0 fine spacing") << QStringList{"0", "12", "5", "9", "40"} << QList<int>{}
-                                        << QStringLiteral(
-                                               "Odległość między działkami (Pierwsza) nie może "
-                                               "być równa 0");
-        QTest::newRow("00 coarse spacing")
-            << QStringList{"3", "00", "5", "9", "40"} << QList<int>{}
-            << QStringLiteral("Odległość między działkami (Druga) nie może być równa 0");
-        QTest::newRow("$0 number spacing")
-            << QStringList{"3", "12", "5", "9", "$0"} << QList<int>{}
-            << QStringLiteral("Odległość między liczbami nie może być równa 0");
-        QTest::newRow("bad text reported before a zero")
-            << QStringList{"0", "12", "5", "x", "40"} << QList<int>{}
-            << QStringLiteral("'x' is not a valid integer value");
+        // clang-format off
+        QTest::newRow("valid") << QStringList{"3", "12", "5", "9", "40"} << QList<int>{3, 12, 5, 9, 40} << QString();
+        QTest::newRow("leading zeros") << QStringList{"007", "10", "7", "15", "20"} << QList<int>{7, 10, 7, 15, 20} << QString();
+        QTest::newRow("hex with $") << QStringList{"$10", "10", "7", "15", "20"} << QList<int>{16, 10, 7, 15, 20} << QString();
+        QTest::newRow("four digits from the file") << QStringList{"2", "1000", "7", "15", "20"} << QList<int>{2, 1000, 7, 15, 20} << QString();
+        QTest::newRow("negatives are valid") << QStringList{"-4", "10", "-7", "15", "-20"} << QList<int>{-4, 10, -7, 15, -20} << QString();
+        QTest::newRow("0 length is valid") << QStringList{"2", "10", "0", "0", "20"} << QList<int>{2, 10, 0, 0, 20} << QString();
+        QTest::newRow("leading blank") << QStringList{" 5", "10", "7", "15", "20"} << QList<int>{5, 10, 7, 15, 20} << QString();
+        QTest::newRow("empty") << QStringList{"3", "12", "5", "", "40"} << QList<int>{} << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("pasted letters, last field") << QStringList{"3", "12", "5", "9", "a1b"} << QList<int>{} << QStringLiteral("'a1b' is not a valid integer value");
+        QTest::newRow("0 fine spacing") << QStringList{"0", "12", "5", "9", "40"} << QList<int>{} << QStringLiteral("Odległość między działkami (Pierwsza) nie może być równa 0");
+        QTest::newRow("00 coarse spacing") << QStringList{"3", "00", "5", "9", "40"} << QList<int>{} << QStringLiteral("Odległość między działkami (Druga) nie może być równa 0");
+        QTest::newRow("$0 number spacing") << QStringList{"3", "12", "5", "9", "$0"} << QList<int>{} << QStringLiteral("Odległość między liczbami nie może być równa 0");
+        QTest::newRow("bad text reported before a zero") << QStringList{"0", "12", "5", "x", "40"} << QList<int>{} << QStringLiteral("'x' is not a valid integer value");
+        // clang-format on
     }
 
     void zastosujIsAllOrNothing() {
@@ -176,19 +159,42 @@ private slots:
             komunikat = e.Message();
         }
         QCOMPARE(komunikat, blad);
-        if (wynik.isEmpty()) {
-            QCOMPARE(Pola(Glowna), starePola);
-            QCOMPARE(Kolory(Glowna), stareKolory);
-            QCOMPARE(Glowna->CanvasFontName(), QStringLiteral("Times New Roman"));
-            QCOMPARE(Glowna->CanvasFontHeight(), 12);
-        } else {
-            QCOMPARE(Pola(Glowna), wynik);
-            QCOMPARE(Kolory(Glowna), noweKolory);
-            QCOMPARE(Glowna->CanvasFontName(), QStringLiteral("Liberation Sans"));
-            QCOMPARE(Glowna->CanvasFontHeight(), Konfig->CzcionkaHeight());
-        }
+        // Refused: the ruler as it was; applied: everything.
+        const bool zastosowane = !wynik.isEmpty();
+        QCOMPARE(Pola(Glowna), zastosowane ? wynik : starePola);
+        QCOMPARE(Kolory(Glowna), zastosowane ? noweKolory : stareKolory);
+        QCOMPARE(Glowna->CanvasFontName(), zastosowane ? QStringLiteral("Liberation Sans")
+                                                       : QStringLiteral("Times New Roman"));
+        QCOMPARE(Glowna->CanvasFontHeight(), zastosowane ? Konfig->CzcionkaHeight() : 12);
         // The holders keep what was typed either way.
         QCOMPARE(Teksty(Konfig), teksty);
+    }
+
+    // One look at the values finds every field that cannot be applied, in the fields' order,
+    // without throwing.
+    void validatorListsEveryBadField_data() {
+        QTest::addColumn<QStringList>("teksty");
+        QTest::addColumn<QStringList>("bledy");  // "field: message"
+        // clang-format off
+        QTest::newRow("all usable") << QStringList{"2", "10", "7", "15", "20"} << QStringList{};
+        QTest::newRow("lengths of 0 are usable") << QStringList{"1", "1", "0", "0", "1"} << QStringList{};
+        QTest::newRow("every kind") << QStringList{"", "0", "x", "-3", "$0"} << QStringList{"0: '' is not a valid integer value", "1: Odległość między działkami (Druga) nie może być równa 0", "2: 'x' is not a valid integer value", "4: Odległość między liczbami nie może być równa 0"};
+        // clang-format on
+    }
+
+    void validatorListsEveryBadField() {
+        QFETCH(QStringList, teksty);
+        QFETCH(QStringList, bledy);
+        UstawieniaWygladu w = Konfig->Wartosci();
+        w.Odleglosc1 = teksty[0];
+        w.Odleglosc2 = teksty[1];
+        w.Dlugosc1 = teksty[2];
+        w.Dlugosc2 = teksty[3];
+        w.OdlegloscLiczb = teksty[4];
+        QStringList znalezione;
+        for (const TKonfig::BladPola& b : TKonfig::Bledy(w))
+            znalezione << QStringLiteral("%1: %2").arg(b.Pole).arg(b.Komunikat);
+        QCOMPARE(znalezione, bledy);
     }
 
     // --- start-up from Cfg.ini ---------------------------------------------------------------
@@ -202,37 +208,15 @@ private slots:
         QTest::addColumn<int>("wysokosc");
         QTest::addColumn<int>("kolorTla");
 
-        QTest::newRow("no file") << QString() << QStringList{"2", "10", "7", "15", "20"}
-                                 << QList<int>{2, 10, 7, 15, 20} << QString()
-                                 << QStringLiteral("Times New Roman") << 12 << int(clJasnozolty);
-        QTest::newRow("Odleglosc2=5")
-            << QStringLiteral("odleglosc2_5.ini") << QStringList{"2", "5", "7", "15", "20"}
-            << QList<int>{2, 5, 7, 15, 20} << QString() << QStringLiteral("Times New Roman") << 12
-            << int(clJasnozolty);
-        QTest::newRow("texts as stored, values converted")
-            << QStringLiteral("nietypowe.ini") << QStringList{"007", "-3", "0", "-7", "$10"}
-            << QList<int>{7, -3, 0, -7, 16} << QString() << QStringLiteral("Times New Roman") << 12
-            << int(clJasnozolty);
-        QTest::newRow("bad text: that field defaults, the rest applied")
-            << QStringLiteral("zly_tekst.ini") << QStringList{"2", "5", "9", "$10", "1000"}
-            << QList<int>{2, 5, 9, 16, 1000}
-            << QStringLiteral("'abc' is not a valid integer value.") << QStringLiteral("Arial")
-            << -15 << int(clRed);
-        QTest::newRow("three bad fields, one report")
-            << QStringLiteral("wiele_bledow.ini") << QStringList{"2", "10", "7", "15", "20"}
-            << QList<int>{2, 10, 7, 15, 20}
-            << QStringLiteral(
-                   "'' is not a valid integer value.\n'x' is not a valid integer value.\n"
-                   "Odległość między liczbami nie może być równa 0.")
-            << QStringLiteral("Times New Roman") << 12 << int(clJasnozolty);
-        QTest::newRow("empty CzcionkaName keeps the face")
-            << QStringLiteral("pusta_czcionka.ini") << QStringList{"2", "10", "7", "15", "20"}
-            << QList<int>{2, 10, 7, 15, 20} << QString() << QStringLiteral("Times New Roman") << 20
-            << int(clJasnozolty);
-        QTest::newRow("face cut to 31 characters")
-            << QStringLiteral("dluga_czcionka.ini") << QStringList{"2", "10", "7", "15", "20"}
-            << QList<int>{2, 10, 7, 15, 20} << QString()
-            << QStringLiteral("Abcdefghij Klmnopqrst Uvwxyz 01") << -13 << int(clJasnozolty);
+        // clang-format off
+        QTest::newRow("no file") << QString() << QStringList{"2", "10", "7", "15", "20"} << QList<int>{2, 10, 7, 15, 20} << QString() << QStringLiteral("Times New Roman") << 12 << int(clJasnozolty);
+        QTest::newRow("Odleglosc2=5") << QStringLiteral("odleglosc2_5.ini") << QStringList{"2", "5", "7", "15", "20"} << QList<int>{2, 5, 7, 15, 20} << QString() << QStringLiteral("Times New Roman") << 12 << int(clJasnozolty);
+        QTest::newRow("texts as stored, values converted") << QStringLiteral("nietypowe.ini") << QStringList{"007", "-3", "0", "-7", "$10"} << QList<int>{7, -3, 0, -7, 16} << QString() << QStringLiteral("Times New Roman") << 12 << int(clJasnozolty);
+        QTest::newRow("bad text: that field defaults, the rest applied") << QStringLiteral("zly_tekst.ini") << QStringList{"2", "5", "9", "$10", "1000"} << QList<int>{2, 5, 9, 16, 1000} << QStringLiteral("'abc' is not a valid integer value.") << QStringLiteral("Arial") << -15 << int(clRed);
+        QTest::newRow("three bad fields, one report") << QStringLiteral("wiele_bledow.ini") << QStringList{"2", "10", "7", "15", "20"} << QList<int>{2, 10, 7, 15, 20} << QStringLiteral("'' is not a valid integer value.\n'x' is not a valid integer value.\nOdległość między liczbami nie może być równa 0.") << QStringLiteral("Times New Roman") << 12 << int(clJasnozolty);
+        QTest::newRow("empty CzcionkaName keeps the face") << QStringLiteral("pusta_czcionka.ini") << QStringList{"2", "10", "7", "15", "20"} << QList<int>{2, 10, 7, 15, 20} << QString() << QStringLiteral("Times New Roman") << 20 << int(clJasnozolty);
+        QTest::newRow("face cut to 31 characters") << QStringLiteral("dluga_czcionka.ini") << QStringList{"2", "10", "7", "15", "20"} << QList<int>{2, 10, 7, 15, 20} << QString() << QStringLiteral("Abcdefghij Klmnopqrst Uvwxyz 01") << -13 << int(clJasnozolty);
+        // clang-format on
     }
 
     void startup() {
@@ -268,6 +252,9 @@ private slots:
         Konfig->FormCreate();
         QVERIFY(Konfig->findChildren<QWidget*>().isEmpty());
         QVERIFY(!Konfig->Odleglosc1);
+        // The values are held all the same.
+        QCOMPARE(Konfig->Wartosci().Odleglosc2, QStringLiteral("5"));
+        QCOMPARE(Konfig->Wartosci().Dlugosc2, QStringLiteral("$10"));
         const QList<int> applied = Pola(Glowna);
         const QStringList reports = FKomunikaty;
         QCOMPARE(reports.size(), 1);  // the unusable field, reported once
@@ -334,13 +321,11 @@ private slots:
         QTest::addColumn<int>("pole");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("komunikat");
-        QTest::newRow("letters") << 4 << QStringLiteral("ab")
-                                 << QStringLiteral("'ab' is not a valid integer value.");
-        QTest::newRow("empty") << 2 << QString()
-                               << QStringLiteral("'' is not a valid integer value.");
-        QTest::newRow("zero coarse spacing")
-            << 1 << QStringLiteral("0")
-            << QStringLiteral("Odległość między działkami (Druga) nie może być równa 0.");
+        // clang-format off
+        QTest::newRow("letters") << 4 << QStringLiteral("ab") << QStringLiteral("'ab' is not a valid integer value.");
+        QTest::newRow("empty") << 2 << QString() << QStringLiteral("'' is not a valid integer value.");
+        QTest::newRow("zero coarse spacing") << 1 << QStringLiteral("0") << QStringLiteral("Odległość między działkami (Druga) nie może być równa 0.");
+        // clang-format on
     }
 
     void okRefusesBadField() {
@@ -502,8 +487,8 @@ private slots:
         Konfig->show();
         Konfig->Czcionka->click();
         const int wysokosc = WysokoscZPunktow(14, Konfig->logicalDpiY());
-        QVERIFY(wysokosc < 0);
-        if (Konfig->logicalDpiY() == 96) QCOMPARE(wysokosc, -19);
+        QCOMPARE(Konfig->logicalDpiY(), 96);
+        QCOMPARE(wysokosc, -19);
         Konfig->OK->click();
         QVERIFY(!Konfig->isVisible());
         const TIniFile ini(FSciezka);
@@ -561,21 +546,13 @@ private slots:
         QTest::addColumn<QString>("przed");
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<QString>("po");
-        QTest::newRow("a letter") << "12"
-                                  << "a"
-                                  << "12";
-        QTest::newRow("a fourth digit") << "123"
-                                        << "4"
-                                        << "123";
-        QTest::newRow("digits and letters mixed") << ""
-                                                  << "1a2b-3 4"
-                                                  << "123";
-        QTest::newRow("sign and hex marks") << ""
-                                            << "+-$x"
-                                            << "";
-        QTest::newRow("a long number stored in the file") << "1000"
-                                                          << "5"
-                                                          << "1000";
+        // clang-format off
+        QTest::newRow("a letter") << "12" << "a" << "12";
+        QTest::newRow("a fourth digit") << "123" << "4" << "123";
+        QTest::newRow("digits and letters mixed") << "" << "1a2b-3 4" << "123";
+        QTest::newRow("sign and hex marks") << "" << "+-$x" << "";
+        QTest::newRow("a long number stored in the file") << "1000" << "5" << "1000";
+        // clang-format on
     }
 
     void typing() {
@@ -595,13 +572,11 @@ private slots:
         QTest::addColumn<QString>("przed");
         QTest::addColumn<QString>("zlozone");
         QTest::addColumn<QString>("po");
+        // clang-format off
         QTest::newRow("a composed letter") << "1" << QStringLiteral("ó") << "1";
-        QTest::newRow("digits within the limit") << "1"
-                                                 << "23"
-                                                 << "123";
-        QTest::newRow("digits past the limit") << "12"
-                                               << "34"
-                                               << "12";
+        QTest::newRow("digits within the limit") << "1" << "23" << "123";
+        QTest::newRow("digits past the limit") << "12" << "34" << "12";
+        // clang-format on
     }
 
     void inputMethodText() {
@@ -637,16 +612,13 @@ private slots:
         QTest::addColumn<bool>("zaznaczone");
         QTest::addColumn<QString>("schowek");
         QTest::addColumn<QString>("po");
-        QTest::newRow("letters, cut to three") << "" << false << "abcdef"
-                                               << "abc";
-        QTest::newRow("into two characters") << "12" << false << "abc"
-                                             << "12a";
-        QTest::newRow("full field") << "123" << false << "4"
-                                    << "123";
-        QTest::newRow("over the selection") << "123" << true << "x7654"
-                                            << "x76";
-        QTest::newRow("first line only") << "" << false << "5\n6"
-                                         << "5";
+        // clang-format off
+        QTest::newRow("letters, cut to three") << "" << false << "abcdef" << "abc";
+        QTest::newRow("into two characters") << "12" << false << "abc" << "12a";
+        QTest::newRow("full field") << "123" << false << "4" << "123";
+        QTest::newRow("over the selection") << "123" << true << "x7654" << "x76";
+        QTest::newRow("first line only") << "" << false << "5\n6" << "5";
+        // clang-format on
     }
 
     void paste() {

@@ -1,32 +1,253 @@
-// The key table, the file's place and the code page of its bytes.
+// The key table and the loading and saving that walk it, the file's place and the code page
+// of its bytes.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "platform/Cp1250.h"
+#include "platform/Wyjatek.h"
 #include "settings/Klucze.h"
 #include "settings/SciezkaUstawien.h"
+#include "settings/Ustawienia.h"
+#include "support/ZapisKluczy.h"
+
+// Readable values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
 TEST(settings_klucze, NamesUniqueAndDefaultsWhereTheirEncodingNeedsThem) {
     QSet<QString> nazwy;
-    int linijka = 0;
+    QSet<Wlasciciel> wlasciciele;
     for (const KluczUstawien& k : klucz::Wszystkie) {
         // Names match ignoring ASCII case in the file.
         EXPECT_FALSE(nazwy.contains(QString::fromLatin1(k.Nazwa).toLower())) << k.Nazwa;
         nazwy.insert(QString::fromLatin1(k.Nazwa).toLower());
         EXPECT_EQ(k.Tekst != nullptr, k.Kod == Kodowanie::Tekst) << k.Nazwa;
-        if (k.Kod == Kodowanie::Logiczna) {
-            EXPECT_TRUE(k.Liczba == 0 || k.Liczba == 1) << k.Nazwa;
-        }
-        if (k.Kto == Wlasciciel::Linijka) ++linijka;
+        EXPECT_TRUE(k.Kod != Kodowanie::Logiczna || k.Liczba == 0 || k.Liczba == 1) << k.Nazwa;
+        wlasciciele.insert(k.Kto);
     }
-    EXPECT_EQ(nazwy.size(), 20);
-    EXPECT_EQ(linijka, 8);
+    EXPECT_EQ(wlasciciele, (QSet<Wlasciciel>{Wlasciciel::Linijka, Wlasciciel::Wyglad}));
+}
+
+// ---- loading and saving by the table ----
+
+constexpr RozmiarEkranu kEkran{1024, 768};
+
+QByteArray Zawartosc(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void ZapiszPlik(const QString& sciezka, const QByteArray& tresc) {
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(tresc), tresc.size());
+}
+
+// The owner's values as the table's defaults give them, and loaded from a file.
+template <typename T>
+T Domyslne() {
+    if constexpr (std::is_same_v<T, UstawieniaLinijki>)
+        return DomyslnaLinijka(kEkran);
+    else
+        return DomyslnyWyglad();
+}
+
+template <typename T>
+T Wczytane(const QString& plik, T w = {}) {
+    if constexpr (std::is_same_v<T, UstawieniaLinijki>)
+        Wczytaj(plik, w, kEkran);
+    else
+        Wczytaj(plik, w);
+    return w;
+}
+
+// A value other than the default that every rule keeps as it is.
+bool Inna(bool v) {
+    return !v;
+}
+qint32 Inna(qint32 v) {
+    return v + 7;
+}
+QString Inna(const QString& v) {
+    return v.left(20) + QStringLiteral("7");
+}
+
+// The values struct a member of the table belongs to.
+template <typename P>
+struct Wartosci;
+template <typename V, typename T>
+struct Wartosci<V T::*> {
+    using Typ = T;
+};
+
+class KeyRow : public ::testing::TestWithParam<KluczUstawien> {
+protected:
+    QTemporaryDir FKatalog;
+    QString Plik() const { return FKatalog.filePath(QStringLiteral("Cfg.ini")); }
+};
+
+// Each key's value, other than its default, goes into the file with its owner's whole save
+// (its keys alone, each in its encoding) and comes back with the next load.
+TEST_P(KeyRow, SavedValueLoadsBack) {
+    const KluczUstawien& k = GetParam();
+    std::visit(
+        [&](auto pole) {
+            using T = typename Wartosci<decltype(pole)>::Typ;
+            T w = Domyslne<T>();
+            w.*pole = Inna(w.*pole);
+            Zapisz(Plik(), w);
+            EXPECT_EQ(ZapisWedlugTabeli(Zawartosc(Plik()), k.Kto), QString());
+            EXPECT_TRUE(Wczytane<T>(Plik()) == w);
+        },
+        k.Pole);
+}
+
+// A key the file lacks gives its default whatever was held before; a value that is no number
+// gives it too, where the key holds a number (a text key holds it as it is).
+TEST_P(KeyRow, MissingOrUnreadableGivesTheDefault) {
+    const KluczUstawien& k = GetParam();
+    std::visit(
+        [&](auto pole) {
+            using T = typename Wartosci<decltype(pole)>::Typ;
+            using V = std::remove_cvref_t<decltype(T{}.*pole)>;
+            T przed = Domyslne<T>();
+            przed.*pole = Inna(przed.*pole);
+            ZapiszPlik(Plik(), "[Cfg]\r\n");
+            EXPECT_EQ(Wczytane<T>(Plik(), przed).*pole, Domyslne<T>().*pole);
+
+            ZapiszPlik(Plik(), QByteArray("[Cfg]\r\n") + k.Nazwa + "=12abc\r\n");
+            V oczekiwana = Domyslne<T>().*pole;
+            if constexpr (std::is_same_v<V, QString>) oczekiwana = QStringLiteral("12abc");
+            EXPECT_EQ(Wczytane<T>(Plik(), przed).*pole, oczekiwana);
+        },
+        k.Pole);
+}
+
+INSTANTIATE_TEST_SUITE_P(settings_klucze, KeyRow, ::testing::ValuesIn(klucz::Wszystkie),
+                         [](const auto& info) { return std::string(info.param.Nazwa); });
+
+// The rules a load keeps to, by the rows' own rules and bounds.
+struct RegulaWczytania {
+    const char* Nazwa;
+    QByteArray Plik;
+    RozmiarEkranu Ekran;
+    UstawieniaLinijki Linijka;  // of the ruler's values, Szerokosc, Wysokosc, X and Y
+};
+
+void PrintTo(const RegulaWczytania& r, std::ostream* os) {
+    *os << r.Nazwa;
+}
+
+class LoadRule : public ::testing::TestWithParam<RegulaWczytania> {};
+
+TEST_P(LoadRule, RulerKeys) {
+    const RegulaWczytania& r = GetParam();
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("Cfg.ini"));
+    ZapiszPlik(plik, r.Plik);
+    UstawieniaLinijki w;
+    Wczytaj(plik, w, r.Ekran);
+    EXPECT_EQ(w.Szerokosc, r.Linijka.Szerokosc);
+    EXPECT_EQ(w.Wysokosc, r.Linijka.Wysokosc);
+    EXPECT_EQ(w.X, r.Linijka.X);
+    EXPECT_EQ(w.Y, r.Linijka.Y);
+}
+
+UstawieniaLinijki Rozmiar(qint32 w, qint32 h, qint32 x, qint32 y) {
+    UstawieniaLinijki u;
+    u.Szerokosc = w, u.Wysokosc = h, u.X = x, u.Y = y;
+    return u;
+}
+
+// clang-format off
+const RegulaWczytania RegulyWczytania[] = {
+    {"NoFileCentresTheSmallestRuler", "",                                          {1366, 768},  Rozmiar(250, 40, 558, 364)},
+    {"SizeCutTo3000",                 "[Cfg]\nSzerokosc=20000\nWysokosc=$7FFFFFFF\n", {1024, 768},  Rozmiar(3000, 3000, 387, 364)},
+    {"SizeCutToALongerScreen",        "[Cfg]\nSzerokosc=5000\nWysokosc=3001\n",      {3840, 2160}, Rozmiar(3840, 3001, 1795, 1060)},
+    {"MinimumIsTheSizeRulesNotTheFiles", "[Cfg]\nSzerokosc=-5\nWysokosc=10\n",      {1024, 768},  Rozmiar(-5, 10, 387, 364)},
+    {"StoredPlaceAsStored",           "[Cfg]\nX=-30\nY=20000\n",                      {1024, 768},  Rozmiar(250, 40, -30, 20000)},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(settings_klucze, LoadRule, ::testing::ValuesIn(RegulyWczytania),
+                         [](const auto& info) { return std::string(info.param.Nazwa); });
+
+TEST(settings_klucze, FaceNameCutAndAnEmptyOneKeepsTheFaceHeld) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("Cfg.ini"));
+    UstawieniaWygladu w = DomyslnyWyglad();
+    w.CzcionkaName = QStringLiteral("Arial");
+    ZapiszPlik(plik, "[Cfg]\nCzcionkaName=\n");
+    Wczytaj(plik, w);
+    EXPECT_EQ(w.CzcionkaName, QStringLiteral("Arial"));
+    ZapiszPlik(plik, "[Cfg]\nCzcionkaName=Abcdefghij Klmnopqrst Uvwxyz 0123456789\n");
+    Wczytaj(plik, w);
+    EXPECT_EQ(w.CzcionkaName, QStringLiteral("Abcdefghij Klmnopqrst Uvwxyz 01"));
+    // The font dialog's choice keeps the same rule.
+    const KluczUstawien& twarz = klucz::Wiersz(&UstawieniaWygladu::CzcionkaName);
+    EXPECT_EQ(WedlugReguly(twarz, QString()), std::nullopt);
+    EXPECT_EQ(WedlugReguly(twarz, QString(40, u'x')), QString(31, u'x'));
+}
+
+TEST(settings_klucze, FontHeightLoadsAsStoredAndIsDrawnWithinItsRange) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("Cfg.ini"));
+    ZapiszPlik(plik, "[Cfg]\nCzcionkaHeight=-1000\n");
+    UstawieniaWygladu w;
+    Wczytaj(plik, w);
+    EXPECT_EQ(w.CzcionkaHeight, -1000);
+    const KluczUstawien& wysokosc = klucz::Wiersz(&UstawieniaWygladu::CzcionkaHeight);
+    EXPECT_EQ(WedlugReguly(wysokosc, -1000), -NajwiekszaWysokoscCzcionki);
+    EXPECT_EQ(WedlugReguly(wysokosc, 300), NajwiekszaWysokoscCzcionki);
+    EXPECT_EQ(WedlugReguly(wysokosc, -12), -12);
+    // Other keys have no such rule.
+    EXPECT_EQ(WedlugReguly(klucz::Wiersz(&UstawieniaWygladu::KolorTla), -1000), -1000);
+}
+
+// A key marked to be written only when changed stays out of a file that never had it while it
+// holds its default, and is written as any other once it differs or the file has it.
+TEST(settings_klucze, KeyWrittenOnlyWhenChangedOrPresent) {
+    auto tabela = klucz::Wszystkie;
+    for (KluczUstawien& k : tabela)
+        if (k.Nazwa == std::string_view("CzcionkaHeight")) k.Kiedy = Zapis::GdyZmieniony;
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("Cfg.ini"));
+    UstawieniaWygladu w = DomyslnyWyglad(tabela);
+
+    Zapisz(plik, w, tabela);
+    EXPECT_FALSE(Zawartosc(plik).contains("CzcionkaHeight"));
+    EXPECT_TRUE(Zawartosc(plik).contains("\r\nCzcionkaName=Times New Roman\r\n"));
+
+    w.CzcionkaHeight = -16;
+    Zapisz(plik, w, tabela);
+    EXPECT_TRUE(Zawartosc(plik).contains("\r\nCzcionkaHeight=-16\r\n"));
+
+    w.CzcionkaHeight = 12;  // back to the default: the key is in the file, so it is written
+    Zapisz(plik, w, tabela);
+    EXPECT_TRUE(Zawartosc(plik).contains("\r\nCzcionkaHeight=12\r\n"));
+}
+
+TEST(settings_klucze, RefusedSaveThrowsTheFilesPath) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("Cfg.ini"));
+    ASSERT_TRUE(QDir().mkpath(plik));  // a folder in the file's place refuses every write
+    QString komunikat;
+    try {
+        Zapisz(plik, DomyslnaLinijka(kEkran));
+    } catch (const EIniFileException& e) {
+        komunikat = e.Message();
+    }
+    EXPECT_EQ(komunikat, QStringLiteral("Unable to write to %1").arg(plik));
+    EXPECT_TRUE(QFileInfo(plik).isDir());
 }
 
 TEST(settings_klucze, CentredDefaultsUseMinimumSize) {
@@ -46,10 +267,9 @@ TEST(settings_klucze, FileBesideExecutableWhateverTheCurrentFolder) {
     QDir::setCurrent(cwd);
     EXPECT_EQ(przed, po);
     const QString folder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-    // Beside the program, where its folder can be written (else the per-user file).
-    if (QFileInfo(folder).isWritable()) {
-        EXPECT_EQ(po, folder + QStringLiteral("/Cfg.ini"));
-    }
+    // Beside the program, as its folder (the build folder) can be written.
+    ASSERT_TRUE(QFileInfo(folder).isWritable());
+    EXPECT_EQ(po, folder + QStringLiteral("/Cfg.ini"));
 }
 
 // ---- code page 1250 ----
