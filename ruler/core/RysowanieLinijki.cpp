@@ -13,100 +13,95 @@ int Roznica(int a, int b) {
     return int(std::clamp<qint64>(qint64(a) - b, INT_MIN, INT_MAX));
 }
 
-// Ticks every `odstep` pixels along a length, 0 included, from the edge at `krawedz` to
-// `koniec` across the ruler. Integer division truncates toward zero, so a negative spacing
-// no longer than the length draws nothing and a longer one draws the tick at 0 alone.
-// A spacing of 0 draws nothing either.
-template <typename Linia>
-void Kreski(int dlugosc, int odstep, Linia linia) {
+// The ruler's two directions: along it (its length, the scale) and across it (its thickness,
+// the ticks' length). The steps below work in (along, across); the axis turns that into the
+// client's (x, y), so a horizontal and a vertical ruler are one drawing.
+struct Os {
+    bool Pozioma;
+    int W;
+    int H;
+
+    int Dlugosc() const { return Pozioma ? W : H; }
+    int Grubosc() const { return Pozioma ? H : W; }
+    int X(int wzdluz, int wpoprzek) const { return Pozioma ? wzdluz : wpoprzek; }
+    int Y(int wzdluz, int wpoprzek) const { return Pozioma ? wpoprzek : wzdluz; }
+
+    void Linia(RulerCanvas& c, int wzdluz, int od, int doKonca) const {
+        c.MoveTo(X(wzdluz, od), Y(wzdluz, od));
+        c.LineTo(X(wzdluz, doKonca), Y(wzdluz, doKonca));
+    }
+    // The text's cell along and across the ruler.
+    int SzerokoscWzdluz(RulerCanvas& c, const QString& s) const {
+        return Pozioma ? c.TextWidth(s) : c.TextHeight(s);
+    }
+    int SzerokoscWpoprzek(RulerCanvas& c, const QString& s) const {
+        return Pozioma ? c.TextHeight(s) : c.TextWidth(s);
+    }
+    void Tekst(RulerCanvas& c, int wzdluz, int wpoprzek, const QString& s) const {
+        c.TextOut(X(wzdluz, wpoprzek), Y(wzdluz, wpoprzek), s);
+    }
+};
+
+// The background: the window's colour, and the brush the numbers' cells are filled with.
+void Tlo(RulerCanvas& canvas, const StanLinijki& stan) {
+    canvas.SetWindowColor(stan.FKolorTla);
+    canvas.SetBrushColor(stan.FKolorTla);
+}
+
+// One set of ticks, every `odstep` pixels from 0 to the last multiple not above the length,
+// `dlugosc` long from the edges that carry a scale (the second edge lies on the coordinate
+// just outside the window). Integer division truncates toward zero, so a negative spacing
+// no longer than the length draws nothing and a longer one draws the tick at 0 alone; a
+// spacing of 0 draws nothing either.
+void Kreski(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, TColor kolor, int odstep,
+            int dlugosc) {
+    canvas.SetPenColor(kolor);
     if (odstep == 0) return;
-    const int n = dlugosc / odstep;
-    for (int k = 0; k <= n; ++k) linia(k * odstep);
+    const int n = os.Dlugosc() / odstep;
+    const int krawedz = os.Grubosc();
+    if (stan.FPierwszaSkala)
+        for (int k = 0; k <= n; ++k) os.Linia(canvas, k * odstep, 0, dlugosc);
+    if (stan.FDrugaSkala)
+        for (int k = 0; k <= n; ++k)
+            os.Linia(canvas, k * odstep, krawedz, Roznica(krawedz, dlugosc));
+}
+
+// The numbers along the middle, each on a cell of the background, so no tick shows through.
+// Every number is centred on its place along the ruler and across it, but "0": a horizontal
+// ruler has it 2 pixels in from the left edge, a vertical one at its top edge. The last is
+// the largest multiple of the spacing not above the length, even when it runs past the end.
+void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan) {
+    canvas.SetFontColor(stan.FKolorLiczb);
+    const int c = os.Grubosc() / 2;
+    const QString zero = QStringLiteral("0");
+    os.Tekst(canvas, os.Pozioma ? 2 : 0, c - os.SzerokoscWpoprzek(canvas, zero) / 2, zero);
+    const int odstep = stan.FOdlegloscLiczb;
+    const int m = odstep == 0 ? 0 : os.Dlugosc() / odstep;
+    for (int i = 1; i <= m; ++i) {
+        const int miejsce = i * odstep;
+        const QString s = QString::number(miejsce);
+        os.Tekst(canvas, miejsce - os.SzerokoscWzdluz(canvas, s) / 2,
+                 c - os.SzerokoscWpoprzek(canvas, s) / 2, s);
+    }
+}
+
+// The frame, over everything, along the outermost pixels.
+void Ramka(RulerCanvas& canvas, const StanLinijki& stan, int W, int H) {
+    canvas.SetBrushClear();
+    canvas.SetPenColor(stan.FKolorRamki);
+    canvas.Rectangle(0, 0, W, H);
 }
 
 }  // namespace
 
 void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H) {
-    canvas.SetWindowColor(stan.FKolorTla);
-    canvas.SetBrushColor(stan.FKolorTla);
-
-    if (stan.FPozioma) {
-        const int d1 = stan.FDlugosc1, d2 = stan.FDlugosc2;
-        canvas.SetPenColor(stan.FKolor1);
-        if (stan.FPierwszaSkala)
-            Kreski(W, stan.FOdleglosc1, [&](int x) {
-                canvas.MoveTo(x, 0);
-                canvas.LineTo(x, d1);
-            });
-        if (stan.FDrugaSkala)
-            Kreski(W, stan.FOdleglosc1, [&](int x) {
-                canvas.MoveTo(x, H);
-                canvas.LineTo(x, Roznica(H, d1));
-            });
-        canvas.SetPenColor(stan.FKolor2);
-        if (stan.FPierwszaSkala)
-            Kreski(W, stan.FOdleglosc2, [&](int x) {
-                canvas.MoveTo(x, 0);
-                canvas.LineTo(x, d2);
-            });
-        if (stan.FDrugaSkala)
-            Kreski(W, stan.FOdleglosc2, [&](int x) {
-                canvas.MoveTo(x, H);
-                canvas.LineTo(x, Roznica(H, d2));
-            });
-
-        canvas.SetFontColor(stan.FKolorLiczb);
-        const int c = H / 2;
-        // "0" starts 2 pixels in rather than centred on the edge.
-        canvas.TextOut(2, c - canvas.TextHeight(QStringLiteral("0")) / 2, QStringLiteral("0"));
-        const int odstep = stan.FOdlegloscLiczb;
-        const int m = odstep == 0 ? 0 : W / odstep;
-        for (int i = 1; i <= m; ++i) {
-            const int x = i * odstep;
-            const QString s = QString::number(x);
-            canvas.TextOut(x - canvas.TextWidth(s) / 2, c - canvas.TextHeight(s) / 2, s);
-        }
-    } else {
-        const int d1 = stan.FDlugosc1, d2 = stan.FDlugosc2;
-        canvas.SetPenColor(stan.FKolor1);
-        if (stan.FPierwszaSkala)
-            Kreski(H, stan.FOdleglosc1, [&](int y) {
-                canvas.MoveTo(0, y);
-                canvas.LineTo(d1, y);
-            });
-        if (stan.FDrugaSkala)
-            Kreski(H, stan.FOdleglosc1, [&](int y) {
-                canvas.MoveTo(W, y);
-                canvas.LineTo(Roznica(W, d1), y);
-            });
-        canvas.SetPenColor(stan.FKolor2);
-        if (stan.FPierwszaSkala)
-            Kreski(H, stan.FOdleglosc2, [&](int y) {
-                canvas.MoveTo(0, y);
-                canvas.LineTo(d2, y);
-            });
-        if (stan.FDrugaSkala)
-            Kreski(H, stan.FOdleglosc2, [&](int y) {
-                canvas.MoveTo(W, y);
-                canvas.LineTo(Roznica(W, d2), y);
-            });
-
-        canvas.SetFontColor(stan.FKolorLiczb);
-        const int c = W / 2;
-        // "0" is centred across the ruler and starts at the top edge.
-        canvas.TextOut(c - canvas.TextWidth(QStringLiteral("0")) / 2, 0, QStringLiteral("0"));
-        const int odstep = stan.FOdlegloscLiczb;
-        const int m = odstep == 0 ? 0 : H / odstep;
-        for (int i = 1; i <= m; ++i) {
-            const int y = i * odstep;
-            const QString s = QString::number(y);
-            canvas.TextOut(c - canvas.TextWidth(s) / 2, y - canvas.TextHeight(s) / 2, s);
-        }
-    }
-
-    canvas.SetBrushClear();
-    canvas.SetPenColor(stan.FKolorRamki);
-    canvas.Rectangle(0, 0, W, H);
+    const Os os{stan.FPozioma, W, H};
+    Tlo(canvas, stan);
+    // Fine ticks first: the coarse ones are drawn over them.
+    Kreski(canvas, os, stan, stan.FKolor1, stan.FOdleglosc1, stan.FDlugosc1);
+    Kreski(canvas, os, stan, stan.FKolor2, stan.FOdleglosc2, stan.FDlugosc2);
+    Liczby(canvas, os, stan);
+    Ramka(canvas, stan, W, H);
 }
 
 QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H) {
