@@ -47,6 +47,8 @@ TGlowna::TGlowna(QString settingsPath, QWidget* parent)
     // Designed size and place; creation and the first activation replace both.
     move(242, 152);
     resize(232, 33);
+    const Rozmiar2D screen = ScreenSize();
+    FWczytane = DomyslnaLinijka({screen.W, screen.H});
 
     Menu = ZbudujMenu(DrzewoMenu(), this);
     Pozioma1 = Pozycja(QStringLiteral("Pozioma1"));
@@ -200,7 +202,7 @@ void TGlowna::Odswiez() {
 
 void TGlowna::FormCreate() {
     const Rozmiar2D screen = ScreenSize();
-    UstawieniaLinijki u;
+    UstawieniaLinijki& u = FWczytane;
     Wczytaj(FSciezka, u, {screen.W, screen.H});
     // Neither side: the marks stay as designed, and no ticks are drawn.
     UstawSkale(u.PierwszaSkala, u.DrugaSkala);
@@ -230,7 +232,9 @@ void TGlowna::FormActivate() {
 }
 
 void TGlowna::FormClose() {
-    UstawieniaLinijki u;
+    // What the ruler holds replaces what was loaded; a key it does not hold is saved as it
+    // was loaded.
+    UstawieniaLinijki u = FWczytane;
     u.PierwszaSkala = FStan.FPierwszaSkala;
     u.DrugaSkala = FStan.FDrugaSkala;
     u.Pozioma = FStan.FPozioma;

@@ -11,6 +11,7 @@
 #include "platform/widgets/OpiekunOkna.h"
 #include "ruler/core/Geometria.h"
 #include "ruler/core/StanLinijki.h"
+#include "settings/Klucze.h"
 
 class QAction;
 class QDialog;
@@ -153,6 +154,7 @@ private:
 
     StanLinijki FStan;
     bool FZablokowana = false;
+    UstawieniaLinijki FWczytane;  // the ruler's keys as loaded at creation
 
     // Mouse moves and resizes when the window manager cannot do them (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
