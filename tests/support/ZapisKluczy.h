@@ -1,6 +1,7 @@
 #pragma once
 // What the key table's columns promise about a save: a part of the program (Kto) writes
-// exactly its own keys, each in the form its encoding (Kod) names. For the save tests of
+// exactly its own keys (but those written only when changed, Kiedy), each in the form its
+// encoding (Kod) names. For the save tests of
 // the ruler and the settings dialog.
 #include <QByteArray>
 #include <QMap>
@@ -35,7 +36,9 @@ inline QString ZapisWedlugTabeli(const QByteArray& plik, Wlasciciel kto) {
         }
         oczekiwane.insert(nazwa);
         if (!zapisane.contains(nazwa)) {
-            bledy << nazwa + QStringLiteral(" not written");
+            // A key written only when changed stays out of a new file while it holds its
+            // default.
+            if (k.Kiedy == Zapis::Zawsze) bledy << nazwa + QStringLiteral(" not written");
             continue;
         }
         const QString w = zapisane.value(nazwa);

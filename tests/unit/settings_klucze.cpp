@@ -21,6 +21,10 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
+void PrintTo(const KluczUstawien& k, std::ostream* os) {
+    *os << k.Nazwa;
+}
+
 namespace {
 
 TEST(settings_klucze, NamesUniqueAndDefaultsWhereTheirEncodingNeedsThem) {
