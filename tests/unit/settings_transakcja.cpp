@@ -292,7 +292,9 @@ enum class Rodzaj {
     ZaDuzy,
     NaGranicy,
     PodGranica,
-    Link
+    Link,
+    Utf16,
+    ZlyUtf16
 };
 
 struct Dziwny {
@@ -312,6 +314,13 @@ QByteArray PlikWielkosci(qint64 wielkosc) {
     QByteArray b("[Cfg]\r\nX=5\r\n");
     while (b.size() + 9 <= wielkosc) b += "a=123456\n";
     b += QByteArray(wielkosc - b.size(), ';');
+    return b;
+}
+
+// Notepad's "Unicode": UTF-16, little endian, with its byte-order mark.
+QByteArray Utf16Le(const char16_t* tekst) {
+    QByteArray b("\xFF\xFE");
+    for (const char16_t* c = tekst; *c; ++c) b += char(*c & 0xFF), b += char(*c >> 8);
     return b;
 }
 
@@ -358,6 +367,12 @@ TEST_P(OddFile, ReadAsMissingAndNotReplaced) {
             Zapisz(cel, "[Cfg]\r\nX=5\r\n");
             ASSERT_TRUE(QFile::link(QStringLiteral("cel.ini"), sciezka));
             break;
+        case Rodzaj::Utf16:
+            Zapisz(sciezka, Utf16Le(u"[Cfg]\r\nX=5\r\n"));
+            break;
+        case Rodzaj::ZlyUtf16:
+            Zapisz(sciezka, Utf16Le(u"[Cfg]\r\nX=5\r\n") + '\n');  // an odd length
+            break;
     }
     const QFileInfo przed(sciezka);
     const QByteArray tresc = przed.isFile() ? Zawartosc(sciezka) : QByteArray();
@@ -399,6 +414,9 @@ TEST_P(OddFile, ReadAsMissingAndNotReplaced) {
     if (d.Co == Rodzaj::Link) {
         EXPECT_EQ(Zawartosc(cel), QByteArray("[Cfg]\r\nX=7\r\nY=8\r\n"));
     }
+    if (d.Co == Rodzaj::Utf16) {
+        EXPECT_EQ(Zawartosc(sciezka), Utf16Le(u"[Cfg]\r\nX=7\r\nY=8\r\n"));
+    }
     if (gniazdo >= 0) ::close(gniazdo);
 }
 
@@ -414,6 +432,9 @@ const Dziwny Dziwne[] = {
     {"ExactlyTheCap", Rodzaj::NaGranicy, true, false},
     {"JustUnderTheCap", Rodzaj::PodGranica, true, true},
     {"LinkToARegularFile", Rodzaj::Link, true, true},
+    // Read as Unicode and written back in it; one that does not decode is left alone.
+    {"Utf16File", Rodzaj::Utf16, true, true},
+    {"UndecodableUtf16File", Rodzaj::ZlyUtf16, false, false},
 };
 // clang-format on
 

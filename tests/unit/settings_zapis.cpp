@@ -1,5 +1,6 @@
 // Writing Cfg.ini: one key per call, straight to the file, the rest of the file kept byte
-// for byte, and a refused write reported with the file's full path.
+// for byte, and a refused write reported with the file's full path. The edits themselves
+// are checked on bytes (TekstProfilu), the rest through TIniFile on real files.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Wyjatek.h"
 #include "settings/IniFile.h"
+#include "settings/TekstProfilu.h"
 #include "support/PlikiTestowe.h"
 
 #ifndef Q_OS_WIN
@@ -32,7 +34,7 @@ const QString Cfg = QStringLiteral("Cfg");
 
 struct Edycja {
     const char* Nazwa;
-    std::optional<QByteArray> Przed;  // nullopt: no file yet
+    std::optional<QByteArray> Przed;  // nullopt: no file yet, as good as an empty one
     const char* Klucz;
     const char16_t* Wartosc;
     QByteArray Po;
@@ -46,12 +48,10 @@ class WriteString : public ::testing::TestWithParam<Edycja> {};
 
 TEST_P(WriteString, EditsOnlyItsLine) {
     const Edycja& e = GetParam();
-    QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
-    if (e.Przed) Zapisz(sciezka, *e.Przed);
-    TIniFile ini(sciezka);
-    ini.WriteString(Cfg, QString::fromLatin1(e.Klucz), QString::fromUtf16(e.Wartosc));
-    EXPECT_EQ(Zawartosc(sciezka), e.Po);
+    const QByteArray przed = e.Przed.value_or(QByteArray());
+    const std::optional<QByteArray> po = TekstProfilu(przed).PoZmianach(
+        {{Cfg, QString::fromLatin1(e.Klucz), QString::fromUtf16(e.Wartosc)}});
+    EXPECT_EQ(po.value_or(przed), e.Po);
 }
 
 // clang-format off
@@ -96,8 +96,16 @@ const Edycja Edycje[] = {
         BYTES("Kolor1=0\r\n[Cfg]\r\nKolor1=255\r\n")},
     {"SectionHeaderSpellingKept", BYTES("  [ cfg ] x\r\nKolor1=0\r\n"), "Kolor1", u"255",
         BYTES("  [ cfg ] x\r\nKolor1=255\r\n")},
-    {"Utf8BomSectionNotFound", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255",
-        BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n[Cfg]\r\nKolor1=255\r\n")},
+    // A byte-order mark stays, and the text after it keeps its Unicode form.
+    {"Utf8BomSectionFound", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255",
+        BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
+    {"Utf8BomOnly", BYTES("\xEF\xBB\xBF"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
+    {"Utf8BomValueInUtf8", BYTES("\xEF\xBB\xBF[Cfg]\r\n"), "CzcionkaName", u"\u0141\u00F3d\u4E2D",
+        BYTES("\xEF\xBB\xBF[Cfg]\r\nCzcionkaName=\xC5\x81\xC3\xB3" "d\xE4\xB8\xAD\r\n")},
+    {"Utf16LeReplace", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0K\0o\0l\0o\0r\0" "1\0=\0" "0\0\r\0\n\0"), "Kolor1", u"\u0141",
+        BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0K\0o\0l\0o\0r\0" "1\0=\0\x41\x01\r\0\n\0")},
+    {"Utf16BeNewKey", BYTES("\xFE\xFF\0[\0C\0f\0g\0]"), "X", u"1",
+        BYTES("\xFE\xFF\0[\0C\0f\0g\0]\0\r\0\n\0X\0=\0" "1\0\r\0\n")},
     {"EmptyValue", std::nullopt, "Odleglosc1", u"", BYTES("[Cfg]\r\nOdleglosc1=\r\n")},
     {"ValueVerbatim", std::nullopt, "Odleglosc1", u"  007 ", BYTES("[Cfg]\r\nOdleglosc1=  007 \r\n")},
     {"Cp1250Value", std::nullopt, "CzcionkaName", u"Czcionka \u0141\u00F3d\u017A\u017B",
