@@ -237,20 +237,13 @@ TEST(settings_zapis, NothingLeftBesideTheFile) {
 }
 
 // ---- refused writes ----
+// (Permission refusals: settings_transakcja, Permissions.)
 
-enum class Przeszkoda {
-    FolderIsAFile,
-    MissingFolder,
-    FolderInPlace,
-    ReadOnlyFile,
-    UnreadableFile,
-    ReadOnlyFolder
-};
+enum class Przeszkoda { FolderIsAFile, MissingFolder, FolderInPlace };
 
 struct Odmowa {
     const char* Nazwa;
     Przeszkoda Co;
-    bool PrawaDostepu;  // only binds for a non-root user
 };
 
 void PrintTo(const Odmowa& o, std::ostream* os) {
@@ -261,11 +254,9 @@ class RefusedWrite : public ::testing::TestWithParam<Odmowa> {};
 
 TEST_P(RefusedWrite, ThrowsWithFullPathAndKeepsFile) {
     const Odmowa& o = GetParam();
-    if (o.PrawaDostepu && JestemRootem()) GTEST_SKIP() << "permissions do not bind root";
     QTemporaryDir katalog;
     const QString folder = katalog.filePath(QStringLiteral("linijka"));
     const QString sciezka = folder + QStringLiteral("/Cfg.ini");
-    const QByteArray stara("[Cfg]\r\nX=1\r\n");
     switch (o.Co) {
         case Przeszkoda::FolderIsAFile:
             Zapisz(folder, "x");
@@ -275,20 +266,8 @@ TEST_P(RefusedWrite, ThrowsWithFullPathAndKeepsFile) {
         case Przeszkoda::FolderInPlace:
             ASSERT_TRUE(QDir().mkpath(sciezka));
             break;
-        case Przeszkoda::ReadOnlyFile:
-        case Przeszkoda::UnreadableFile:
-        case Przeszkoda::ReadOnlyFolder:
-            ASSERT_TRUE(QDir().mkpath(folder));
-            Zapisz(sciezka, stara);
-            break;
     }
-    if (o.Co == Przeszkoda::ReadOnlyFile)
-        QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    if (o.Co == Przeszkoda::UnreadableFile)
-        QFile::setPermissions(sciezka, QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (o.Co == Przeszkoda::ReadOnlyFolder)
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                          QFileDevice::ReadUser | QFileDevice::ExeUser);
+    const QStringList przed = Drzewo(katalog.path());
 
     TIniFile ini(sciezka);
     try {
@@ -297,26 +276,14 @@ TEST_P(RefusedWrite, ThrowsWithFullPathAndKeepsFile) {
     } catch (const EIniFileException& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + sciezka);
     }
-
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (o.Co == Przeszkoda::ReadOnlyFile || o.Co == Przeszkoda::UnreadableFile ||
-        o.Co == Przeszkoda::ReadOnlyFolder) {
-        EXPECT_EQ(Zawartosc(sciezka), stara);
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{"Cfg.ini"});
-    }
+    EXPECT_EQ(Drzewo(katalog.path()), przed);
 }
 
 // clang-format off
 const Odmowa Odmowy[] = {
-    {"FolderIsARegularFile", Przeszkoda::FolderIsAFile, false},
-    {"MissingFolder", Przeszkoda::MissingFolder, false},
-    {"FolderInPlaceOfFile", Przeszkoda::FolderInPlace, false},
-    {"ReadOnlyFile", Przeszkoda::ReadOnlyFile, true},
-    {"UnreadableFile", Przeszkoda::UnreadableFile, true},
-    {"ReadOnlyFolder", Przeszkoda::ReadOnlyFolder, true},
+    {"FolderIsARegularFile", Przeszkoda::FolderIsAFile},
+    {"MissingFolder", Przeszkoda::MissingFolder},
+    {"FolderInPlaceOfFile", Przeszkoda::FolderInPlace},
 };
 // clang-format on
 
