@@ -15,7 +15,8 @@
 inline constexpr qint64 NajwiekszyCfgIni = 1024 * 1024;
 
 // How long a save waits while another process holds the file's lock before it is refused.
-// A request to end the program (SygnalyKonca) stops the wait at once.
+// Once the program has been asked to end (SygnalyKonca), no wait lasts past this bound
+// counted from that request.
 inline constexpr std::chrono::milliseconds CzasNaBlokade{3000};
 
 enum class StanPliku {

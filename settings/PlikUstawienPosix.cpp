@@ -10,13 +10,14 @@
 // won). Closing the descriptor (also when the process dies) releases the lock.
 //
 // The wait is bounded (CzasNaBlokade): a process that holds the lock and never lets go must
-// not freeze the ruler, and a request to end the program ends the wait at once.
+// not freeze the ruler, nor keep a program that was asked to end from ending.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -159,13 +160,27 @@ struct Budzenie {
 
 using Zegar = std::chrono::steady_clock;
 
+// Once the program has been asked to end, no wait goes on past the bound counted from the
+// moment a wait first saw that request: the saves made on the way out still wait their turn
+// (rulers ended together at a logout all save), and the program ends within the bound.
+Zegar::time_point KoniecCzekania(Zegar::time_point wlasny) {
+    static std::atomic<Zegar::rep> zadanyOd{0};
+    if (ZadanoKonca()) {
+        Zegar::rep zero = 0;
+        zadanyOd.compare_exchange_strong(zero, Zegar::now().time_since_epoch().count());
+    }
+    const Zegar::rep od = zadanyOd.load();
+    if (od == 0) return wlasny;
+    return std::min(wlasny, Zegar::time_point(Zegar::duration(od)) + CzasNaBlokade);
+}
+
 // An exclusive lock on `fd`, waiting at most until `koniec`; false when it is not had.
 bool Zablokuj(int fd, Zegar::time_point koniec) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK) return false;
     const Budzenie budzik;
     for (;;) {
-        if (ZadanoKonca() || Zegar::now() >= koniec) return false;
+        if (Zegar::now() >= KoniecCzekania(koniec)) return false;
         if (budzik.Dziala()) {
             if (::flock(fd, LOCK_EX) == 0) return true;
             if (errno != EINTR) return false;
