@@ -86,11 +86,17 @@ void PrintTo(const Fixture& f, std::ostream* os) {
 class SameAsSingleWrites : public ::testing::TestWithParam<Fixture> {};
 
 TEST_P(SameAsSingleWrites, SameBytes) {
+    // clang-format off
     const Zmiana zmiany[] = {
-        {"Szerokosc", "300"}, {"X", "5"},    {"KOLOR2", "16711680"},
-        {"KolorRamki", "0"},  {"Nowy", "n"}, {"Odleglosc1", ""},
+        {"Szerokosc", "300"},
+        {"X", "5"},
+        {"KOLOR2", "16711680"},
+        {"KolorRamki", "0"},
+        {"Nowy", "n"},
+        {"Odleglosc1", ""},
         {"X", "6"},  // the later write of a key wins
     };
+    // clang-format on
     QTemporaryDir katalog;
     const QString jeden = katalog.filePath(QStringLiteral("jeden.ini"));
     const QString razem = katalog.filePath(QStringLiteral("razem.ini"));
