@@ -9,6 +9,8 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <utility>
+
 #include "settings/PlikUstawien.h"
 
 namespace {
