@@ -49,13 +49,36 @@ int Aplikacja::Uruchom() {
     WylaczUstawieniaQt();
     UstawZamiennikiCzcionek();
 
-    const QString path = SciezkaUstawien();
+    // The file is chosen once, here, and handed down.
+    const MiejsceUstawien miejsce = MiejsceUstawienPrzebiegu();
+    const QString path = miejsce.Plik;
+
+    // A logout, a shutdown or Ctrl+C closes the ruler as the user's close does, but nobody
+    // is there to answer a box: a refused save is written to standard error, and the
+    // program ends anyway, out of any dialog that is open. Taken from before anything can
+    // show a box: a request during the start (a start-up box waiting for an answer) ends the
+    // program with nothing saved, as nothing has been changed yet.
+    bool uruchomiona = false;
+    PrzechwycSygnalyKonca(this, [&uruchomiona](int) {
+        if (uruchomiona) Glowna->Zakoncz();
+        QCoreApplication::exit(0);
+    });
+    const auto przerwana = [] {
+        if (!ZadanoKonca()) return false;
+        delete Glowna;  // the dialogs are its children
+        Glowna = nullptr;
+        Konfig = nullptr;
+        return true;
+    };
+
     // Each window goes into its global before its creation handler runs; a failure in
     // a creation handler is reported and start-up goes on.
     Glowna = new TGlowna(path);
     Bezpiecznie([] { Glowna->FormCreate(); });
+    if (przerwana()) return 0;
     Konfig = new TKonfig(path, Glowna);
     Bezpiecznie([] { Konfig->FormCreate(); });
+    if (przerwana()) return 0;
     // The length and About dialogs are made when the menu first asks for them, then kept
     // (as the settings dialog's controls are): the first frame, which a ruler summoned in a
     // hurry waits for, never shows them.
@@ -73,13 +96,7 @@ int Aplikacja::Uruchom() {
     // not count, and closing a message box while only a dialog is up must not end it.
     setQuitOnLastWindowClosed(false);
     connect(Glowna, &TGlowna::Zamknieta, this, &QCoreApplication::quit, Qt::QueuedConnection);
-    // A logout, a shutdown or Ctrl+C closes the ruler as the user's close does, but nobody
-    // is there to answer a box: a refused save is written to standard error, and the
-    // program ends anyway, out of any dialog that is open.
-    PrzechwycSygnalyKonca(this, [](int) {
-        Glowna->Zakoncz();
-        QCoreApplication::exit(0);
-    });
+    uruchomiona = true;
     // A desktop session manager asks before a logout: the state is saved then.
     connect(this, &QGuiApplication::commitDataRequest, this,
             [](QSessionManager&) { Glowna->ZapiszCicho(); });

@@ -12,16 +12,23 @@
 #include <cerrno>
 
 namespace {
-// The signal handler only writes the signal's number into a socket the event loop watches.
+// The signal handler only writes the signal's number into a socket the event loop watches,
+// and notes that the end was asked for.
 int gZapis = -1;
+volatile std::sig_atomic_t gZadano = 0;
 
 void Obsluz(int signal) {
+    gZadano = 1;
     const int saved = errno;
     const char byte = char(signal);
     [[maybe_unused]] const ssize_t n = ::write(gZapis, &byte, 1);
     errno = saved;
 }
 }  // namespace
+
+bool ZadanoKonca() {
+    return gZadano != 0;
+}
 
 void PrzechwycSygnalyKonca(QObject* context, std::function<void(int)> handler) {
     if (gZapis >= 0) return;
@@ -47,5 +54,8 @@ void PrzechwycSygnalyKonca(QObject* context, std::function<void(int)> handler) {
 }
 
 #else
+bool ZadanoKonca() {
+    return false;
+}
 void PrzechwycSygnalyKonca(QObject*, std::function<void(int)>) {}
 #endif

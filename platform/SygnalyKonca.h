@@ -6,6 +6,10 @@
 
 class QObject;
 
+// True once one of those signals has arrived, even before the event loop has seen it: code
+// that waits (a save waiting for the file's lock) bounds its wait, so the program can end.
+bool ZadanoKonca();
+
 // Installs the handlers once; handler gets the signal's number. Does nothing where there
 // are no such signals.
 void PrzechwycSygnalyKonca(QObject* context, std::function<void(int signal)> handler);

@@ -2,8 +2,8 @@
 // Cfg.ini access with the rules of the Windows profile functions, so files the old
 // program wrote, or a person edited, read the same. One object per load or save: it reads
 // the file once, at its first read, and answers every read from that; every write reads
-// the file afresh under a lock and replaces it whole (see IniFile.cpp for locking and
-// crash safety).
+// the file afresh under a lock and replaces it whole. The text's rules are in TekstProfilu,
+// the file's locking and crash safety in PlikUstawien.
 //
 // A save of several keys is one transaction, so a crash or a second ruler saving at the
 // same moment leaves the old state of all those keys or the new one, never a mix:
@@ -19,21 +19,23 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
-// Largest Cfg.ini read or rewritten, in bytes. A real one is well under 1 KB; a bigger file
-// reads as all defaults and a save over it is refused, so nothing of it is lost.
-inline constexpr qint64 NajwiekszyCfgIni = 1024 * 1024;
+#include "settings/PlikUstawien.h"
+#include "settings/SciezkaUstawien.h"
+#include "settings/TekstProfilu.h"
 
 class TIniFile {
 public:
-    explicit TIniFile(QString fileName);
+    // The file chosen at start-up, handed down from there.
+    explicit TIniFile(const MiejsceUstawien& miejsce);
     // The per-user file: while fileName does not exist, reads come from `wzor` (the Cfg.ini
-    // beside the program), and the first write starts fileName as a copy of it. The
-    // constructor above takes the `wzor` chosen at start-up for its file (SciezkaUstawien).
+    // beside the program), and the first write starts fileName as a copy of it.
     TIniFile(QString fileName, QString wzor);
+    // A file by its path alone. For the file chosen at start-up this still finds its `wzor`
+    // (SciezkaUstawien keeps it), for callers that hold only the path.
+    explicit TIniFile(QString fileName);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -68,18 +70,12 @@ public:
         TIniFile& FIni;
     };
 
-    // Internals of IniFile.cpp: one held write, and the file as first read.
-    struct Zmiana {
-        QByteArray Sekcja, Klucz, Wartosc;  // code page 1250, the value cut at a line break
-    };
-    struct Migawka;
-
 private:
-    void Zapisz(const std::vector<Zmiana>& zmiany);
-    const Migawka& Odczyt() const;
+    void Zapisz(const std::vector<ZmianaProfilu>& zmiany);
+    const TekstProfilu& Odczyt() const;
 
     QString FFileName;
     QString FWzor;
-    std::optional<std::vector<Zmiana>> FTransakcja;
-    mutable std::unique_ptr<Migawka> FMigawka;  // the file as first read, indexed
+    std::optional<std::vector<ZmianaProfilu>> FTransakcja;
+    mutable std::optional<TekstProfilu> FTekst;  // the file as first read
 };

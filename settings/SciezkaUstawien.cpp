@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #else
+#include <pwd.h>
 #include <unistd.h>
 #include <QFile>
 #endif
@@ -32,17 +33,37 @@ bool FolderZapisywalny(const QString& folder) {
 #endif
 }
 
+#ifndef Q_OS_WIN
+// $HOME, or the account's home from the password database when the variable is unset, empty
+// or not an absolute path (Qt would give "/" then).
+QString FolderDomowy() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home)) return home;
+    if (const passwd* konto = ::getpwuid(::getuid()); konto && konto->pw_dir)
+        return QFile::decodeName(konto->pw_dir);
+    return QString();
+}
+#endif
+
 QString FolderKonfiguracji() {
 #ifdef Q_OS_WIN
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 #else
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
-    return QDir::homePath() + QStringLiteral("/.config");
+    // No home at all: the file's own folder is then not made at the root either (IniFile).
+    return FolderDomowy() + QStringLiteral("/.config");
 #endif
 }
 
 std::atomic<const MiejsceUstawien*> GWybrane{nullptr};
+
+const MiejsceUstawien& Wybrane() {
+    static const MiejsceUstawien wybrane =
+        WybierzMiejsceUstawien(QCoreApplication::applicationDirPath());
+    GWybrane.store(&wybrane);
+    return wybrane;
+}
 
 }  // namespace
 
@@ -52,11 +73,12 @@ MiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu) {
     return {QDir::cleanPath(FolderKonfiguracji() + QStringLiteral("/zmierka/Cfg.ini")), obok};
 }
 
+MiejsceUstawien MiejsceUstawienPrzebiegu() {
+    return Wybrane();
+}
+
 QString SciezkaUstawien() {
-    static const MiejsceUstawien wybrane =
-        WybierzMiejsceUstawien(QCoreApplication::applicationDirPath());
-    GWybrane.store(&wybrane);
-    return wybrane.Plik;
+    return Wybrane().Plik;
 }
 
 QString WzorUstawien(const QString& plik) {

@@ -13,12 +13,15 @@ struct MiejsceUstawien {
 // folder (a copy unpacked anywhere, one installed in ~/.local). Otherwise (installed
 // system-wide) $XDG_CONFIG_HOME/zmierka/Cfg.ini, or ~/.config/zmierka/Cfg.ini when the
 // variable is unset, empty or not an absolute path, starting from the Cfg.ini beside the
-// program.
+// program. The home is $HOME, or the account's own when that is unset, empty or relative.
 MiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu);
 
-// This run's Cfg.ini: chosen for the running executable's folder at the first call and kept,
-// never the current folder.
-QString SciezkaUstawien();
+// This run's choice: made for the running executable's folder at the first call and kept,
+// never the current folder. The application takes it once at start-up and hands it down to
+// every TIniFile (TIniFile(const MiejsceUstawien&)).
+MiejsceUstawien MiejsceUstawienPrzebiegu();
 
-// The Wzor that SciezkaUstawien chose, when `plik` is its file; else empty. TIniFile takes it.
+// The same choice's file, for code that holds only a path: TIniFile(QString) finds its
+// Wzor through WzorUstawien (the Wzor of that choice when `plik` is its file; else empty).
+QString SciezkaUstawien();
 QString WzorUstawien(const QString& plik);

@@ -3,7 +3,8 @@
 # terminal going away (SIGHUP) and Ctrl+C (SIGINT) close the ruler as a user's close does, so
 # the place and size set since the start are saved, also while a dialog is open; a save that
 # cannot be written is told on standard error and the program ends anyway (nobody is there to
-# answer a box); and when the X server goes away, the state is saved on the way out.
+# answer a box); a request during the start, while a start-up box waits, ends the program
+# with nothing saved; and when the X server goes away, the state is saved on the way out.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # launch: the program with the three signals handled as by default (a background job of a
@@ -60,6 +61,19 @@ zm_wait_exit "$ZM_PID" 10
 [[ -z $(zm_find_box "$ZM_PID") ]] || zm_fail "a box was shown at SIGTERM"
 grep -qF "zmierka: Unable to write to $ZM_DIR/Cfg.ini." "$ZM_DIR/zmierka.log" ||
     zm_fail "no word of the refused save on standard error: $(cat "$ZM_DIR/zmierka.log")"
+
+# --- During the start, with a box waiting for an answer: the end, with nothing saved ----------------
+zm_prepare_dir
+printf '[Cfg]\r\nOdleglosc1=abc\r\n' >"$ZM_DIR/Cfg.ini"
+before=$(cat "$ZM_DIR/Cfg.ini")
+env --default-signal=INT,HUP,TERM "$ZM_DIR/zmierka" </dev/null >>"$ZM_DIR/zmierka.log" 2>&1 &
+ZM_PID=$!
+zm_track "$ZM_PID"
+zm_wait_box
+kill -TERM "$ZM_PID"
+zm_wait_exit "$ZM_PID" 10
+zm_expect_eq "exit status after SIGTERM at the start-up box" "$?" 0
+zm_expect_eq "Cfg.ini after SIGTERM at the start-up box" "$(cat "$ZM_DIR/Cfg.ini")" "$before"
 
 # --- The X server goes away ----------------------------------------------------------------------------
 xdir=$(zm_mktemp)

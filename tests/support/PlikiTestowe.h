@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <ostream>
 
 #ifndef Q_OS_WIN
@@ -26,6 +30,27 @@ inline void Zapisz(const QString& sciezka, const QByteArray& tresc) {
     QFile f(sciezka);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_EQ(f.write(tresc), tresc.size());
+}
+
+// Everything below `folder`, one entry a line: its path, its kind and a regular file's bytes.
+// Two calls give the same list when nothing there changed.
+inline QStringList Drzewo(const QString& folder) {
+    QStringList wpisy;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        QString wpis = QDir(folder).relativeFilePath(f.filePath());
+        if (f.isSymLink())
+            wpis += QStringLiteral(" -> ") + f.symLinkTarget();
+        else if (f.isDir())
+            wpis += u'/';
+        else if (f.isFile())
+            wpis += QStringLiteral(": ") + QString::fromLatin1(Zawartosc(f.filePath()).toHex());
+        wpisy << wpis;
+    }
+    wpisy.sort();
+    return wpisy;
 }
 
 // Permissions do not bind root: the cases that need them skip there.

@@ -16,6 +16,7 @@
 #include "support/PlikiTestowe.h"
 
 #ifndef Q_OS_WIN
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -74,8 +75,15 @@ TEST(settings_miejsce, ThisRunsChoiceIsMadeOnce) {
 struct Konfiguracja {
     const char* Nazwa;
     std::optional<QByteArray> Xdg;  // nullopt: unset; "@" stands for a temporary folder
-    const char* Oczekiwany;         // below HOME ("~") or the temporary folder ("@")
+    const char* Oczekiwany;         // below HOME ("~"), the temporary folder ("@") or the account's
+                                    // home in the password database ("%")
+    std::optional<QByteArray> Home = QByteArray("~");  // nullopt: unset; "~": a folder
 };
+
+QString DomKonta() {
+    const passwd* konto = ::getpwuid(::getuid());
+    return konto ? QFile::decodeName(konto->pw_dir) : QString();
+}
 
 void PrintTo(const Konfiguracja& k, std::ostream* os) {
     *os << k.Nazwa;
@@ -94,7 +102,9 @@ TEST_P(ReadOnlyProgramFolder, UsesThePerUserFile) {
     ASSERT_TRUE(QDir().mkpath(program));
     ASSERT_TRUE(QDir().mkpath(dom));
     ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const Zmienna home("HOME", QFile::encodeName(dom));
+    std::optional<QByteArray> home = k.Home;
+    if (home == "~") home = QFile::encodeName(dom);
+    const Zmienna zmiennaHome("HOME", home);
     std::optional<QByteArray> xdg = k.Xdg;
     if (xdg && xdg->startsWith('@')) xdg = QFile::encodeName(tmp.path()) + xdg->mid(1);
     const Zmienna zmienna("XDG_CONFIG_HOME", xdg);
@@ -102,6 +112,7 @@ TEST_P(ReadOnlyProgramFolder, UsesThePerUserFile) {
     QString oczekiwany = QString::fromLatin1(k.Oczekiwany);
     if (oczekiwany.startsWith(u'~')) oczekiwany = dom + oczekiwany.mid(1);
     if (oczekiwany.startsWith(u'@')) oczekiwany = tmp.path() + oczekiwany.mid(1);
+    if (oczekiwany.startsWith(u'%')) oczekiwany = DomKonta() + oczekiwany.mid(1);
     const MiejsceUstawien m = WybierzMiejsceUstawien(program);
     EXPECT_EQ(m.Plik, oczekiwany);
     EXPECT_EQ(m.Wzor, program + QStringLiteral("/Cfg.ini"));
@@ -116,6 +127,11 @@ const Konfiguracja Konfiguracje[] = {
     {"XdgUnset", std::nullopt, "~/.config/zmierka/Cfg.ini"},
     {"XdgEmpty", QByteArray(""), "~/.config/zmierka/Cfg.ini"},
     {"XdgRelative", QByteArray("konf"), "~/.config/zmierka/Cfg.ini"},
+    // A home the environment does not give: the account's own, never the root's /.config.
+    {"HomeUnset", std::nullopt, "%/.config/zmierka/Cfg.ini", std::nullopt},
+    {"HomeEmpty", std::nullopt, "%/.config/zmierka/Cfg.ini", QByteArray("")},
+    {"HomeRelative", std::nullopt, "%/.config/zmierka/Cfg.ini", QByteArray("dom")},
+    {"HomeUnsetXdgSet", QByteArray("@/konf"), "@/konf/zmierka/Cfg.ini", std::nullopt},
 };
 // clang-format on
 
@@ -199,6 +215,44 @@ TEST_F(PerUserFile, UnmakeableFolderRefusesWithItsPath) {
     }
     EXPECT_EQ(Zawartosc(FWzor), QByteArray("[Cfg]\r\nX=5\r\n"));
     EXPECT_EQ(TIniFile(FPlik, FWzor).ReadInteger(Cfg, QStringLiteral("X"), -1), 5);
+}
+
+// A home the user cannot enter hides no file of theirs: the administrator's Cfg.ini is read,
+// and a save is refused with the per-user path.
+TEST_F(PerUserFile, UnreadableHomeReadsTheProgramsCfgIni) {
+    if (JestemRootem()) GTEST_SKIP() << "permissions do not bind root";
+    Zapisz(FWzor, "[Cfg]\r\nX=5\r\n");
+    const QString dom = FTmp.filePath(QStringLiteral("dom"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(FPlik).absolutePath()));
+    Zapisz(FPlik, "[Cfg]\r\nX=6\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dom, QFileDevice::Permissions()));
+    const int x = TIniFile(FPlik, FWzor).ReadInteger(Cfg, QStringLiteral("X"), -1);
+    QString odmowa;
+    try {
+        TIniFile(FPlik, FWzor).WriteInteger(Cfg, QStringLiteral("X"), 7);
+    } catch (const EIniFileException& e) {
+        odmowa = e.Message();
+    }
+    QFile::setPermissions(dom,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(odmowa, QStringLiteral("Unable to write to ") + FPlik);
+    EXPECT_EQ(Zawartosc(FPlik), QByteArray("[Cfg]\r\nX=6\r\n"));
+    EXPECT_EQ(Zawartosc(FWzor), QByteArray("[Cfg]\r\nX=5\r\n"));
+}
+
+// A per-user file whose folders would start right under the file system's root (a home of
+// "/") is refused rather than making a folder there.
+TEST_F(PerUserFile, NoFolderMadeAtTheRoot) {
+    const QString korzen =
+        QStringLiteral("/zmierka-test-") + QFileInfo(FTmp.path()).fileName().toLower();
+    ASSERT_FALSE(QFileInfo::exists(korzen));
+    const QString plik = korzen + QStringLiteral("/zmierka/Cfg.ini");
+    Zapisz(FWzor, "[Cfg]\r\nX=5\r\n");
+    EXPECT_THROW(TIniFile(plik, FWzor).WriteInteger(Cfg, QStringLiteral("X"), 7),
+                 EIniFileException);
+    EXPECT_FALSE(QFileInfo::exists(korzen));
+    if (QFileInfo::exists(korzen)) QDir(korzen).removeRecursively();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Reading Cfg.ini the way the Windows profile functions read it: hand-edited, old and
-// broken files must give the same values they gave the old program.
+// broken files must give the same values they gave the old program. The text's rules are
+// checked on bytes (TekstProfilu), the numbers and whole files through TIniFile.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include "platform/Cp1250.h"
 #include "settings/IniFile.h"
 #include "settings/Klucze.h"
+#include "settings/TekstProfilu.h"
 
 namespace {
 
@@ -48,11 +50,11 @@ class ReadString : public ::testing::TestWithParam<Tekst> {};
 
 TEST_P(ReadString, GivesValueOrDefault) {
     const Tekst& t = GetParam();
-    const Plik plik(t.Zawartosc);
-    const TIniFile ini(plik.Sciezka());
     const QString def = QStringLiteral("<def>");
     const QString oczekiwany = t.Oczekiwany ? QString::fromUtf16(t.Oczekiwany) : def;
-    EXPECT_EQ(ini.ReadString(QString::fromLatin1(t.Sekcja), QString::fromUtf16(t.Klucz), def),
+    EXPECT_EQ(TekstProfilu(t.Zawartosc)
+                  .Czytaj(QString::fromLatin1(t.Sekcja), QString::fromUtf16(t.Klucz))
+                  .value_or(def),
               oczekiwany);
 }
 
@@ -101,8 +103,15 @@ const Tekst Teksty[] = {
     {"AfterNulParses", BYTES("[Cfg]\r\nk=ab\0cd\r\nj=2\r\n"), "Cfg", u"j", u"2"},
     {"CtrlZEndsValue", BYTES("[Cfg]\r\nk=ab\x1A" "cd\r\n"), "Cfg", u"k", u"ab"},
     {"Cp1250Bytes", BYTES("[Cfg]\r\nCzcionkaName=Czcionka \xA3\xF3" "d\x9F\xAF\r\n"), "Cfg", u"CzcionkaName", u"Czcionka \u0141\u00F3d\u017A\u017B"},
-    {"Utf8BomHidesFirstSection", BYTES("\xEF\xBB\xBF[Cfg]\r\nk=1\r\n[Inna]\r\nm=2\r\n"), "Cfg", u"k", nullptr},
+    // After a byte-order mark the text is Unicode.
+    {"Utf8BomSkipped", BYTES("\xEF\xBB\xBF[Cfg]\r\nk=1\r\n[Inna]\r\nm=2\r\n"), "Cfg", u"k", u"1"},
     {"Utf8BomLaterSectionsRead", BYTES("\xEF\xBB\xBF[Cfg]\r\nk=1\r\n[Inna]\r\nm=2\r\n"), "Inna", u"m", u"2"},
+    {"Utf8BomValueIsUtf8", BYTES("\xEF\xBB\xBF[Cfg]\r\nk=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n"), "Cfg", u"k", u"\u0141\u00F3d\u017A"},
+    {"Utf8BomOnlyOnce", BYTES("\xEF\xBB\xBF\xEF\xBB\xBF[Cfg]\r\nk=1\r\n"), "Cfg", u"k", nullptr},
+    {"Utf16Le", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0k\0=\0A\x01\xF3\0\r\0\n\0"), "Cfg", u"k", u"\u0141\u00F3"},
+    {"Utf16Be", BYTES("\xFE\xFF\0[\0C\0f\0g\0]\0\n\0k\0=\x01\x41\0\xF3"), "Cfg", u"k", u"\u0141\u00F3"},
+    {"Utf16OddLengthReadsEmpty", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\n\0k\0=\0" "1\0\n"), "Cfg", u"k", nullptr},
+    {"Utf16LoneSurrogateReadsEmpty", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\n\0k\0=\0" "1\0\x00\xD8"), "Cfg", u"k", nullptr},
 };
 // clang-format on
 
@@ -317,9 +326,11 @@ TEST(settings_odczyt, BrokenFileGivesDefaultsWhereBroken) {
     EXPECT_EQ(ini.ReadInteger(cfg, QStringLiteral("KolorTla"), 10944511), 10944511);  // repeat too
 }
 
-TEST(settings_odczyt, Utf8BomFileReadsAsDefaults) {
+// Saved by an editor that starts UTF-8 with a byte-order mark.
+TEST(settings_odczyt, Utf8BomFileReadsItsKeys) {
     const TIniFile ini(QStringLiteral(ZM_FIXTURES "/settings/bom.ini"));
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Cfg"), QStringLiteral("Szerokosc"), 250), 250);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Cfg"), QStringLiteral("Szerokosc"), 250), 300);
+    EXPECT_FALSE(ini.ReadBool(QStringLiteral("Cfg"), QStringLiteral("PierwszaSkala"), true));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -25,6 +26,7 @@
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -84,11 +86,17 @@ void PrintTo(const Fixture& f, std::ostream* os) {
 class SameAsSingleWrites : public ::testing::TestWithParam<Fixture> {};
 
 TEST_P(SameAsSingleWrites, SameBytes) {
+    // clang-format off
     const Zmiana zmiany[] = {
-        {"Szerokosc", "300"}, {"X", "5"},    {"KOLOR2", "16711680"},
-        {"KolorRamki", "0"},  {"Nowy", "n"}, {"Odleglosc1", ""},
+        {"Szerokosc", "300"},
+        {"X", "5"},
+        {"KOLOR2", "16711680"},
+        {"KolorRamki", "0"},
+        {"Nowy", "n"},
+        {"Odleglosc1", ""},
         {"X", "6"},  // the later write of a key wins
     };
+    // clang-format on
     QTemporaryDir katalog;
     const QString jeden = katalog.filePath(QStringLiteral("jeden.ini"));
     const QString razem = katalog.filePath(QStringLiteral("razem.ini"));
@@ -292,7 +300,9 @@ enum class Rodzaj {
     ZaDuzy,
     NaGranicy,
     PodGranica,
-    Link
+    Link,
+    Utf16,
+    ZlyUtf16
 };
 
 struct Dziwny {
@@ -312,6 +322,13 @@ QByteArray PlikWielkosci(qint64 wielkosc) {
     QByteArray b("[Cfg]\r\nX=5\r\n");
     while (b.size() + 9 <= wielkosc) b += "a=123456\n";
     b += QByteArray(wielkosc - b.size(), ';');
+    return b;
+}
+
+// Notepad's "Unicode": UTF-16, little endian, with its byte-order mark.
+QByteArray Utf16Le(const char16_t* tekst) {
+    QByteArray b("\xFF\xFE");
+    for (const char16_t* c = tekst; *c; ++c) b += char(*c & 0xFF), b += char(*c >> 8);
     return b;
 }
 
@@ -358,6 +375,12 @@ TEST_P(OddFile, ReadAsMissingAndNotReplaced) {
             Zapisz(cel, "[Cfg]\r\nX=5\r\n");
             ASSERT_TRUE(QFile::link(QStringLiteral("cel.ini"), sciezka));
             break;
+        case Rodzaj::Utf16:
+            Zapisz(sciezka, Utf16Le(u"[Cfg]\r\nX=5\r\n"));
+            break;
+        case Rodzaj::ZlyUtf16:
+            Zapisz(sciezka, Utf16Le(u"[Cfg]\r\nX=5\r\n") + '\n');  // an odd length
+            break;
     }
     const QFileInfo przed(sciezka);
     const QByteArray tresc = przed.isFile() ? Zawartosc(sciezka) : QByteArray();
@@ -399,6 +422,9 @@ TEST_P(OddFile, ReadAsMissingAndNotReplaced) {
     if (d.Co == Rodzaj::Link) {
         EXPECT_EQ(Zawartosc(cel), QByteArray("[Cfg]\r\nX=7\r\nY=8\r\n"));
     }
+    if (d.Co == Rodzaj::Utf16) {
+        EXPECT_EQ(Zawartosc(sciezka), Utf16Le(u"[Cfg]\r\nX=7\r\nY=8\r\n"));
+    }
     if (gniazdo >= 0) ::close(gniazdo);
 }
 
@@ -414,6 +440,9 @@ const Dziwny Dziwne[] = {
     {"ExactlyTheCap", Rodzaj::NaGranicy, true, false},
     {"JustUnderTheCap", Rodzaj::PodGranica, true, true},
     {"LinkToARegularFile", Rodzaj::Link, true, true},
+    // Read as Unicode and written back in it; one that does not decode is left alone.
+    {"Utf16File", Rodzaj::Utf16, true, true},
+    {"UndecodableUtf16File", Rodzaj::ZlyUtf16, false, false},
 };
 // clang-format on
 
@@ -422,56 +451,215 @@ INSTANTIATE_TEST_SUITE_P(settings_transakcja, OddFile, ::testing::ValuesIn(Dziwn
 
 #endif
 
-// Permission refusals (skipped as root; CI runs them again as an unprivileged user).
-enum class Prawa { ReadOnlyFile, UnreadableFile, ReadOnlyFolder };
+// ---- permissions (skipped as root; CI runs them again as an unprivileged user) -----------
 
-class WriteWithoutPermission : public ::testing::TestWithParam<Prawa> {};
+#ifndef Q_OS_WIN
 
-TEST_P(WriteWithoutPermission, ChangesNothing) {
+enum class Prawa {
+    ReadOnlyFile,
+    UnreadableFile,
+    ReadOnlyFolder,
+    ReadOnlyFolderAndFile,
+    UnlistableFolder,
+    LinkIntoReadOnlyFolder
+};
+
+enum class Skutek {
+    Odmowa,   // refused: "Unable to write to <path>", the file as it was
+    Zamiana,  // replaced by a new file (atomic)
+    WMiejscu  // the file's own inode rewritten: its folder takes no new file
+};
+
+struct Uprawnienia {
+    const char* Nazwa;
+    Prawa Co;
+    Skutek Wynik;
+};
+
+void PrintTo(const Uprawnienia& u, std::ostream* os) {
+    *os << u.Nazwa;
+}
+
+class Permissions : public ::testing::TestWithParam<Uprawnienia> {};
+
+// Whatever the permissions, a save either goes through whole or changes nothing; a stale
+// temporary file stays where the save may not tidy (refused, or a folder it cannot change
+// or list).
+TEST_P(Permissions, SaveGoesThroughOrChangesNothing) {
     if (JestemRootem()) GTEST_SKIP() << "permissions do not bind root";
+    const Uprawnienia& u = GetParam();
     QTemporaryDir katalog;
     const QString folder = katalog.filePath(QStringLiteral("linijka"));
     const QString sciezka = folder + QStringLiteral("/Cfg.ini");
+    const QString folderCelu =
+        u.Co == Prawa::LinkIntoReadOnlyFolder ? katalog.filePath(QStringLiteral("cel")) : folder;
+    const QString cel = folderCelu + QStringLiteral("/Cfg.ini");
     const QByteArray stara("[Cfg]\r\nX=1\r\n");
     ASSERT_TRUE(QDir().mkpath(folder));
-    Zapisz(sciezka, stara);
-    Zapisz(folder + QStringLiteral("/Cfg.ini.zapis-AbC123"), "stale");
+    ASSERT_TRUE(QDir().mkpath(folderCelu));
+    Zapisz(cel, stara);
+    if (cel != sciezka) {
+        ASSERT_TRUE(QFile::link(cel, sciezka));
+    }
+    Zapisz(folderCelu + QStringLiteral("/Cfg.ini.zapis-AbC123"), "stale");
     const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    switch (GetParam()) {
+    const auto rx = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    switch (u.Co) {
         case Prawa::ReadOnlyFile:
-            QFile::setPermissions(sciezka, QFileDevice::ReadOwner);
+            QFile::setPermissions(cel, QFileDevice::ReadOwner);
             break;
         case Prawa::UnreadableFile:
-            QFile::setPermissions(sciezka, QFileDevice::WriteOwner);
+            QFile::setPermissions(cel, QFileDevice::WriteOwner);
             break;
+        case Prawa::ReadOnlyFolderAndFile:
+            QFile::setPermissions(cel, QFileDevice::ReadOwner);
+            [[fallthrough]];
         case Prawa::ReadOnlyFolder:
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        case Prawa::LinkIntoReadOnlyFolder:
+            QFile::setPermissions(folderCelu, rx);
+            break;
+        case Prawa::UnlistableFolder:  // mode 0300: enter and write, but not list
+            QFile::setPermissions(folderCelu, QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             break;
     }
+    const quint64 przed = Wezel(cel);
+
     TIniFile ini(sciezka);
     TIniFile::Transakcja zapis(ini);
     ZapiszStan(ini, 9);
-    EXPECT_THROW(zapis.Zatwierdz(), EIniFileException);
-    QFile::setPermissions(folder, rw | QFileDevice::ExeOwner);
-    QFile::setPermissions(sciezka, rw);
-    EXPECT_EQ(Zawartosc(sciezka), stara);
-    // A refused save does not get as far as tidying up either.
-    EXPECT_EQ(Pliki(folder), (QStringList{"Cfg.ini", "Cfg.ini.zapis-AbC123"}));
+    QString odmowa;
+    try {
+        zapis.Zatwierdz();
+    } catch (const EIniFileException& e) {
+        odmowa = e.Message();
+    }
+    QFile::setPermissions(folderCelu, rw | QFileDevice::ExeOwner);
+    QFile::setPermissions(cel, rw);
+
+    const bool zapisany = u.Wynik != Skutek::Odmowa;
+    EXPECT_EQ(odmowa, zapisany ? QString() : QStringLiteral("Unable to write to ") + sciezka);
+    QHash<qint32, int> wartosci;
+    const TIniFile po(sciezka);
+    for (const KluczUstawien& k : klucz::Wszystkie)
+        if (k.Kto == Wlasciciel::Linijka)
+            ++wartosci[po.ReadInteger(Cfg, QLatin1String(k.Nazwa), -1)];
+    if (zapisany) {
+        EXPECT_EQ(wartosci, (QHash<qint32, int>{{9, 8}}));
+    } else {
+        EXPECT_EQ(Zawartosc(cel), stara);
+    }
+    EXPECT_EQ(Wezel(cel) == przed, u.Wynik != Skutek::Zamiana);
+    EXPECT_EQ(QFileInfo(sciezka).isSymLink(), cel != sciezka);
+    EXPECT_EQ(Pliki(folderCelu), (QStringList{"Cfg.ini", "Cfg.ini.zapis-AbC123"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(settings_transakcja, WriteWithoutPermission,
-                         ::testing::Values(Prawa::ReadOnlyFile, Prawa::UnreadableFile,
-                                           Prawa::ReadOnlyFolder),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Prawa::ReadOnlyFile:
-                                     return "ReadOnlyFile";
-                                 case Prawa::UnreadableFile:
-                                     return "UnreadableFile";
-                                 case Prawa::ReadOnlyFolder:
-                                     return "ReadOnlyFolder";
-                             }
-                             return "";
-                         });
+// clang-format off
+const Uprawnienia Uprawnienia_[] = {
+    {"ReadOnlyFile", Prawa::ReadOnlyFile, Skutek::Odmowa},
+    {"UnreadableFile", Prawa::UnreadableFile, Skutek::Odmowa},
+    {"ReadOnlyFolderAndFile", Prawa::ReadOnlyFolderAndFile, Skutek::Odmowa},
+    {"ReadOnlyFolder", Prawa::ReadOnlyFolder, Skutek::WMiejscu},
+    {"LinkIntoReadOnlyFolder", Prawa::LinkIntoReadOnlyFolder, Skutek::WMiejscu},
+    {"UnlistableFolder", Prawa::UnlistableFolder, Skutek::Zamiana},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(settings_transakcja, Permissions, ::testing::ValuesIn(Uprawnienia_),
+                         [](const auto& info) { return std::string(info.param.Nazwa); });
+
+// ---- files shared in other ways --------------------------------------------------------------
+
+// A hard-linked Cfg.ini stays one file: written in place, every name sees the save.
+TEST(settings_transakcja, HardLinkedFileStaysOne) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    const QString drugi = katalog.filePath(QStringLiteral("kopia.ini"));
+    Zapisz(sciezka, "[Cfg]\r\nX=1\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(sciezka).constData(), QFile::encodeName(drugi).constData()),
+              0);
+    const quint64 przed = Wezel(sciezka);
+    TIniFile(sciezka).WriteInteger(Cfg, QStringLiteral("X"), 22);
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nX=22\r\n"));
+    EXPECT_EQ(Zawartosc(drugi), QByteArray("[Cfg]\r\nX=22\r\n"));
+    EXPECT_EQ(Wezel(sciezka), przed);
+    EXPECT_EQ(Pliki(katalog.path()), (QStringList{"Cfg.ini", "kopia.ini"}));
+    // Shorter than before: nothing of the old text is left at the end.
+    TIniFile(drugi).WriteString(Cfg, QStringLiteral("X"), QString());
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nX=\r\n"));
+}
+
+// Root saving a user's own Cfg.ini (sudo) leaves it the user's, replaced as ever.
+TEST(settings_transakcja, RootsSaveKeepsOwnerGroupAndMode) {
+    if (!JestemRootem()) GTEST_SKIP() << "only root can save a file of another user's";
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    Zapisz(sciezka, "[Cfg]\r\nX=1\r\n");
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    ASSERT_EQ(::chown(nazwa.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(nazwa.constData(), 0640), 0);
+    const quint64 przed = Wezel(sciezka);
+    TIniFile(sciezka).WriteInteger(Cfg, QStringLiteral("X"), 2);
+    struct stat st {};
+    ASSERT_EQ(::stat(nazwa.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(Wezel(sciezka), przed);
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nX=2\r\n"));
+}
+
+// ---- the lock's wait -----------------------------------------------------------------------
+
+// Whether this process has a lock request waiting (/proc/locks marks a waiter "->").
+bool CzekaNaBlokade() {
+    QFile f(QStringLiteral("/proc/locks"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray wzor = "-> FLOCK  ADVISORY  WRITE " + QByteArray::number(::getpid()) + ' ';
+    return f.readAll().contains(wzor);
+}
+
+// Another process holds the lock and never lets go: the save waits its bounded time and is
+// refused as any refused save, the file as it was; once the lock is free, saves go on.
+TEST(settings_transakcja, LockNeverFreedRefusesAfterTheWait) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    const QByteArray stara("[Cfg]\r\nX=1\r\n");
+    Zapisz(sciezka, stara);
+    const int trzyma = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(trzyma, LOCK_EX), 0);
+    TIniFile ini(sciezka);
+    const auto od = std::chrono::steady_clock::now();
+    try {
+        ini.WriteInteger(Cfg, QStringLiteral("X"), 2);
+        ADD_FAILURE() << "the save did not wait for the lock";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + sciezka);
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - od, CzasNaBlokade);
+    EXPECT_EQ(Zawartosc(sciezka), stara);
+    ::close(trzyma);
+    ini.WriteInteger(Cfg, QStringLiteral("X"), 3);
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nX=3\r\n"));
+}
+
+// A lock let go during the wait: the save goes through.
+TEST(settings_transakcja, LockFreedDuringTheWaitLetsTheSaveThrough) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    Zapisz(sciezka, "[Cfg]\r\nX=1\r\n");
+    const int trzyma = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(trzyma, LOCK_EX), 0);
+    std::atomic<bool> koniec{false};
+    auto zwolnij = std::async(std::launch::async, [&] {
+        while (!CzekaNaBlokade() && !koniec) QThread::msleep(1);
+        ::close(trzyma);
+    });
+    EXPECT_NO_THROW(TIniFile(sciezka).WriteInteger(Cfg, QStringLiteral("X"), 2));
+    koniec = true;
+    zwolnij.get();
+    EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nX=2\r\n"));
+}
+
+#endif
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,17 +47,19 @@ bool Kompletny(const QByteArray& plik, QHash<QString, int>& wartosci, QString& b
 
 // Starts the writers (tests/tools/cfg_writer) on one file and, while they run, reads it
 // again and again, handing every snapshot to `migawka` (which returns false to stop). Then
-// checks that every writer finished cleanly. Gives the number of snapshots.
+// checks that every writer finished cleanly. Gives the number of snapshots. Writer n saves
+// through nazwy[n % size] (names of the file: links to it), the file itself by default.
 int Pisz(const QString& sciezka, const char* tryb, int rundy,
-         const std::function<bool(const QByteArray&)>& migawka) {
+         const std::function<bool(const QByteArray&)>& migawka, QStringList nazwy = {}) {
+    if (nazwy.isEmpty()) nazwy << sciezka;
     const QString narzedzie = QStringLiteral(ZM_TEST_TOOLS "/cfg_writer");
     EXPECT_TRUE(QFile::exists(narzedzie)) << narzedzie.toStdString();
     std::vector<std::unique_ptr<QProcess>> procesy;
     for (int n = 0; n < Pisarze; ++n) {
         auto& p = procesy.emplace_back(std::make_unique<QProcess>());
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(narzedzie,
-                 {sciezka, QString::number(n), QString::number(rundy), QString::fromLatin1(tryb)});
+        p->start(narzedzie, {nazwy[n % nazwy.size()], QString::number(n), QString::number(rundy),
+                             QString::fromLatin1(tryb)});
         EXPECT_TRUE(p->waitForStarted()) << p->errorString().toStdString();
     }
     int migawki = 0;
@@ -143,11 +146,23 @@ TEST(settings_wspolbieznosc, WritersKeepEachOthersKeysAndReadersSeeWholeFiles) {
 }
 
 // Rulers closing together save the same eight keys: each snapshot holds one ruler's whole
-// state, and the last save wins as a whole.
-TEST(settings_wspolbieznosc, SavesOfTheSameKeysNeverMix) {
+// state, and the last save wins as a whole. Also when the rulers are two copies of the
+// program whose Cfg.ini links, in two folders, lead to one file in a third: every save is
+// made (none refused), and no temporary file is left in any of the folders.
+class SavesOfTheSameKeys : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SavesOfTheSameKeys, NeverMix) {
     constexpr int Rundy = 150;
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    QStringList nazwy;
+    if (GetParam()) {
+        for (const QString& kopia : {QStringLiteral("a"), QStringLiteral("b")}) {
+            ASSERT_TRUE(QDir(katalog.path()).mkdir(kopia));
+            nazwy << katalog.filePath(kopia + QStringLiteral("/Cfg.ini"));
+            ASSERT_TRUE(QFile::link(sciezka, nazwy.back()));
+        }
+    }
     QStringList linijki;
     for (const KluczUstawien& k : klucz::Wszystkie)
         if (k.Kto == Wlasciciel::Linijka) linijki << QLatin1String(k.Nazwa);
@@ -164,19 +179,33 @@ TEST(settings_wspolbieznosc, SavesOfTheSameKeysNeverMix) {
                 return ::testing::AssertionFailure() << "a mix of saves";
         return ::testing::AssertionSuccess();
     };
-    const int migawki = Pisz(sciezka, "shared", Rundy, [&](const QByteArray& plik) {
-        const auto wynik = jednolity(plik);
-        EXPECT_TRUE(wynik) << plik.toStdString();
-        return bool(wynik);
-    });
+    const int migawki = Pisz(
+        sciezka, "shared", Rundy,
+        [&](const QByteArray& plik) {
+            const auto wynik = jednolity(plik);
+            EXPECT_TRUE(wynik) << plik.toStdString();
+            return bool(wynik);
+        },
+        nazwy);
 
     QFile f(sciezka);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray koniec = f.readAll();
     ASSERT_TRUE(jednolity(koniec)) << koniec.toStdString();
     EXPECT_EQ(teraz.value(linijki.front()) % 100000, Rundy - 1);  // somebody's last save
-    EXPECT_EQ(Pliki(katalog.path()), QStringList{"Cfg.ini"});
+    const QStringList folder =
+        GetParam() ? QStringList{"a", "b", "Cfg.ini"} : QStringList{"Cfg.ini"};
+    EXPECT_EQ(Pliki(katalog.path()), folder);
+    for (const QString& nazwa : nazwy) {
+        EXPECT_EQ(Pliki(QFileInfo(nazwa).path()), QStringList{"Cfg.ini"});
+        EXPECT_TRUE(QFileInfo(nazwa).isSymLink());
+    }
     RecordProperty("snapshots", migawki);
 }
+
+INSTANTIATE_TEST_SUITE_P(settings_wspolbieznosc, SavesOfTheSameKeys, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "ThroughLinksInTwoFolders" : "OneFile";
+                         });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Writing Cfg.ini: one key per call, straight to the file, the rest of the file kept byte
-// for byte, and a refused write reported with the file's full path.
+// for byte, and a refused write reported with the file's full path. The edits themselves
+// are checked on bytes (TekstProfilu), the rest through TIniFile on real files.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include "platform/Cp1250.h"
 #include "platform/Wyjatek.h"
 #include "settings/IniFile.h"
+#include "settings/TekstProfilu.h"
 #include "support/PlikiTestowe.h"
 
 #ifndef Q_OS_WIN
@@ -32,7 +34,7 @@ const QString Cfg = QStringLiteral("Cfg");
 
 struct Edycja {
     const char* Nazwa;
-    std::optional<QByteArray> Przed;  // nullopt: no file yet
+    std::optional<QByteArray> Przed;  // nullopt: no file yet, as good as an empty one
     const char* Klucz;
     const char16_t* Wartosc;
     QByteArray Po;
@@ -46,69 +48,48 @@ class WriteString : public ::testing::TestWithParam<Edycja> {};
 
 TEST_P(WriteString, EditsOnlyItsLine) {
     const Edycja& e = GetParam();
-    QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
-    if (e.Przed) Zapisz(sciezka, *e.Przed);
-    TIniFile ini(sciezka);
-    ini.WriteString(Cfg, QString::fromLatin1(e.Klucz), QString::fromUtf16(e.Wartosc));
-    EXPECT_EQ(Zawartosc(sciezka), e.Po);
+    const QByteArray przed = e.Przed.value_or(QByteArray());
+    const std::optional<QByteArray> po = TekstProfilu(przed).PoZmianach(
+        {{Cfg, QString::fromLatin1(e.Klucz), QString::fromUtf16(e.Wartosc)}});
+    EXPECT_EQ(po.value_or(przed), e.Po);
 }
 
 // clang-format off
 const Edycja Edycje[] = {
     {"NewFile", std::nullopt, "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255\r\n")},
     {"EmptyFile", BYTES(""), "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255\r\n")},
-    {"NewSectionAtEnd", BYTES("[Inna]\r\na=1\r\n"), "Kolor1", u"255",
-        BYTES("[Inna]\r\na=1\r\n[Cfg]\r\nKolor1=255\r\n")},
-    {"NewSectionAfterMissingNewline", BYTES("[Inna]\r\na=1"), "Kolor1", u"255",
-        BYTES("[Inna]\r\na=1\r\n[Cfg]\r\nKolor1=255\r\n")},
-    {"NewSectionInLfFile", BYTES("[Inna]\na=1\n\n"), "Kolor1", u"255",
-        BYTES("[Inna]\na=1\n\n[Cfg]\r\nKolor1=255\r\n")},
-    {"ReplaceKeepsKeyCase", BYTES("[Cfg]\r\n  kolor1 =  0 \r\nX=1\r\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\nkolor1=255\r\nX=1\r\n")},
-    {"ReplaceQuoted", BYTES("[Cfg]\r\nKolor1=\"0\"\r\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\nKolor1=255\r\n")},
-    {"ReplaceKeepsLf", BYTES("[Cfg]\nKolor1=0\nX=1\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\nKolor1=255\nX=1\n")},
-    {"ReplaceKeepsCr", BYTES("[Cfg]\rKolor1=0\rX=1\r"), "Kolor1", u"255",
-        BYTES("[Cfg]\rKolor1=255\rX=1\r")},
-    {"ReplaceLastLineWithoutNewline", BYTES("[Cfg]\r\nKolor1=0"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\nKolor1=255")},
-    {"ReplaceFirstOfDuplicates", BYTES("[Cfg]\r\nKolor1=0\r\nKOLOR1=7\r\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\nKolor1=255\r\nKOLOR1=7\r\n")},
-    {"ReplaceValueWithNul", BYTES("[Cfg]\r\nKolor1=255\0x\r\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\nKolor1=255\r\n")},
-    {"NewKeyAfterLastKeyLine",
-        BYTES("; c0\r\n[Cfg]\r\na=1\r\n\r\n# b=2\r\n; c\r\n\r\n[Inna]\r\nb=2\r\n"), "Kolor1", u"255",
-        BYTES("; c0\r\n[Cfg]\r\na=1\r\n\r\n# b=2\r\nKolor1=255\r\n; c\r\n\r\n[Inna]\r\nb=2\r\n")},
-    {"NewKeyLineWithoutEqualsIsNoKey", BYTES("[Cfg]\r\na=1\r\nsmiec\r\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\na=1\r\nKolor1=255\r\nsmiec\r\n")},
-    {"NewKeyInSectionWithoutKeys", BYTES("[Cfg]\r\n; c\r\n[Inna]\r\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\nKolor1=255\r\n; c\r\n[Inna]\r\n")},
-    {"NewKeyAfterHeaderWithoutNewline", BYTES("[Cfg]"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\nKolor1=255\r\n")},
-    {"NewKeyAfterLastLineWithoutNewline", BYTES("[Cfg]\r\na=1"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\na=1\r\nKolor1=255\r\n")},
+    {"NewSectionAtEnd", BYTES("[Inna]\r\na=1\r\n"), "Kolor1", u"255", BYTES("[Inna]\r\na=1\r\n[Cfg]\r\nKolor1=255\r\n")},
+    {"NewSectionAfterMissingNewline", BYTES("[Inna]\r\na=1"), "Kolor1", u"255", BYTES("[Inna]\r\na=1\r\n[Cfg]\r\nKolor1=255\r\n")},
+    {"NewSectionInLfFile", BYTES("[Inna]\na=1\n\n"), "Kolor1", u"255", BYTES("[Inna]\na=1\n\n[Cfg]\r\nKolor1=255\r\n")},
+    {"ReplaceKeepsKeyCase", BYTES("[Cfg]\r\n  kolor1 =  0 \r\nX=1\r\n"), "Kolor1", u"255", BYTES("[Cfg]\r\nkolor1=255\r\nX=1\r\n")},
+    {"ReplaceQuoted", BYTES("[Cfg]\r\nKolor1=\"0\"\r\n"), "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255\r\n")},
+    {"ReplaceKeepsLf", BYTES("[Cfg]\nKolor1=0\nX=1\n"), "Kolor1", u"255", BYTES("[Cfg]\nKolor1=255\nX=1\n")},
+    {"ReplaceKeepsCr", BYTES("[Cfg]\rKolor1=0\rX=1\r"), "Kolor1", u"255", BYTES("[Cfg]\rKolor1=255\rX=1\r")},
+    {"ReplaceLastLineWithoutNewline", BYTES("[Cfg]\r\nKolor1=0"), "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255")},
+    {"ReplaceFirstOfDuplicates", BYTES("[Cfg]\r\nKolor1=0\r\nKOLOR1=7\r\n"), "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255\r\nKOLOR1=7\r\n")},
+    {"ReplaceValueWithNul", BYTES("[Cfg]\r\nKolor1=255\0x\r\n"), "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255\r\n")},
+    {"NewKeyAfterLastKeyLine", BYTES("; c0\r\n[Cfg]\r\na=1\r\n\r\n# b=2\r\n; c\r\n\r\n[Inna]\r\nb=2\r\n"), "Kolor1", u"255", BYTES("; c0\r\n[Cfg]\r\na=1\r\n\r\n# b=2\r\nKolor1=255\r\n; c\r\n\r\n[Inna]\r\nb=2\r\n")},
+    {"NewKeyLineWithoutEqualsIsNoKey", BYTES("[Cfg]\r\na=1\r\nsmiec\r\n"), "Kolor1", u"255", BYTES("[Cfg]\r\na=1\r\nKolor1=255\r\nsmiec\r\n")},
+    {"NewKeyInSectionWithoutKeys", BYTES("[Cfg]\r\n; c\r\n[Inna]\r\n"), "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255\r\n; c\r\n[Inna]\r\n")},
+    {"NewKeyAfterHeaderWithoutNewline", BYTES("[Cfg]"), "Kolor1", u"255", BYTES("[Cfg]\r\nKolor1=255\r\n")},
+    {"NewKeyAfterLastLineWithoutNewline", BYTES("[Cfg]\r\na=1"), "Kolor1", u"255", BYTES("[Cfg]\r\na=1\r\nKolor1=255\r\n")},
     {"NewKeyInLfFile", BYTES("[Cfg]\na=1\n"), "Kolor1", u"255", BYTES("[Cfg]\na=1\nKolor1=255\r\n")},
-    {"RepeatedSectionUntouched", BYTES("[Cfg]\r\na=1\r\n[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255",
-        BYTES("[Cfg]\r\na=1\r\nKolor1=255\r\n[Cfg]\r\nKolor1=0\r\n")},
-    {"KeyBeforeFirstSectionUntouched", BYTES("Kolor1=0\r\n[Cfg]\r\n"), "Kolor1", u"255",
-        BYTES("Kolor1=0\r\n[Cfg]\r\nKolor1=255\r\n")},
-    {"SectionHeaderSpellingKept", BYTES("  [ cfg ] x\r\nKolor1=0\r\n"), "Kolor1", u"255",
-        BYTES("  [ cfg ] x\r\nKolor1=255\r\n")},
-    {"Utf8BomSectionNotFound", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255",
-        BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n[Cfg]\r\nKolor1=255\r\n")},
+    {"RepeatedSectionUntouched", BYTES("[Cfg]\r\na=1\r\n[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255", BYTES("[Cfg]\r\na=1\r\nKolor1=255\r\n[Cfg]\r\nKolor1=0\r\n")},
+    {"KeyBeforeFirstSectionUntouched", BYTES("Kolor1=0\r\n[Cfg]\r\n"), "Kolor1", u"255", BYTES("Kolor1=0\r\n[Cfg]\r\nKolor1=255\r\n")},
+    {"SectionHeaderSpellingKept", BYTES("  [ cfg ] x\r\nKolor1=0\r\n"), "Kolor1", u"255", BYTES("  [ cfg ] x\r\nKolor1=255\r\n")},
+    // A byte-order mark stays, and the text after it keeps its Unicode form.
+    {"Utf8BomSectionFound", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
+    {"Utf8BomOnly", BYTES("\xEF\xBB\xBF"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
+    {"Utf8BomValueInUtf8", BYTES("\xEF\xBB\xBF[Cfg]\r\n"), "CzcionkaName", u"\u0141\u00F3d\u4E2D", BYTES("\xEF\xBB\xBF[Cfg]\r\nCzcionkaName=\xC5\x81\xC3\xB3" "d\xE4\xB8\xAD\r\n")},
+    {"Utf16LeReplace", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0K\0o\0l\0o\0r\0" "1\0=\0" "0\0\r\0\n\0"), "Kolor1", u"\u0141", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0K\0o\0l\0o\0r\0" "1\0=\0\x41\x01\r\0\n\0")},
+    {"Utf16BeNewKey", BYTES("\xFE\xFF\0[\0C\0f\0g\0]"), "X", u"1", BYTES("\xFE\xFF\0[\0C\0f\0g\0]\0\r\0\n\0X\0=\0" "1\0\r\0\n")},
     {"EmptyValue", std::nullopt, "Odleglosc1", u"", BYTES("[Cfg]\r\nOdleglosc1=\r\n")},
     {"ValueVerbatim", std::nullopt, "Odleglosc1", u"  007 ", BYTES("[Cfg]\r\nOdleglosc1=  007 \r\n")},
-    {"Cp1250Value", std::nullopt, "CzcionkaName", u"Czcionka \u0141\u00F3d\u017A\u017B",
-        BYTES("[Cfg]\r\nCzcionkaName=Czcionka \xA3\xF3" "d\x9F\xAF\r\n")},
-    {"UnmappableBecomesQuestionMark", std::nullopt, "CzcionkaName", u"a\u4E2Db\U0001F600c",
-        BYTES("[Cfg]\r\nCzcionkaName=a?b?c\r\n")},
+    {"Cp1250Value", std::nullopt, "CzcionkaName", u"Czcionka \u0141\u00F3d\u017A\u017B", BYTES("[Cfg]\r\nCzcionkaName=Czcionka \xA3\xF3" "d\x9F\xAF\r\n")},
+    {"UnmappableBecomesQuestionMark", std::nullopt, "CzcionkaName", u"a\u4E2Db\U0001F600c", BYTES("[Cfg]\r\nCzcionkaName=a?b?c\r\n")},
     {"CrLfInValueCut", std::nullopt, "CzcionkaName", u"Arial\r\n[Inna]", BYTES("[Cfg]\r\nCzcionkaName=Arial\r\n")},
-    {"LfInValueCut", BYTES("[Cfg]\r\nCzcionkaName=x\r\n"), "CzcionkaName", u"Ari\nal",
-        BYTES("[Cfg]\r\nCzcionkaName=Ari\r\n")},
-    {"CrInValueCut", BYTES("[Cfg]\r\nCzcionkaName=x\r\n"), "CzcionkaName", u"Ari\ral",
-        BYTES("[Cfg]\r\nCzcionkaName=Ari\r\n")},
+    {"LfInValueCut", BYTES("[Cfg]\r\nCzcionkaName=x\r\n"), "CzcionkaName", u"Ari\nal", BYTES("[Cfg]\r\nCzcionkaName=Ari\r\n")},
+    {"CrInValueCut", BYTES("[Cfg]\r\nCzcionkaName=x\r\n"), "CzcionkaName", u"Ari\ral", BYTES("[Cfg]\r\nCzcionkaName=Ari\r\n")},
 };
 // clang-format on
 
@@ -229,20 +210,13 @@ TEST(settings_zapis, NothingLeftBesideTheFile) {
 }
 
 // ---- refused writes ----
+// (Permission refusals: settings_transakcja, Permissions.)
 
-enum class Przeszkoda {
-    FolderIsAFile,
-    MissingFolder,
-    FolderInPlace,
-    ReadOnlyFile,
-    UnreadableFile,
-    ReadOnlyFolder
-};
+enum class Przeszkoda { FolderIsAFile, MissingFolder, FolderInPlace };
 
 struct Odmowa {
     const char* Nazwa;
     Przeszkoda Co;
-    bool PrawaDostepu;  // only binds for a non-root user
 };
 
 void PrintTo(const Odmowa& o, std::ostream* os) {
@@ -253,11 +227,9 @@ class RefusedWrite : public ::testing::TestWithParam<Odmowa> {};
 
 TEST_P(RefusedWrite, ThrowsWithFullPathAndKeepsFile) {
     const Odmowa& o = GetParam();
-    if (o.PrawaDostepu && JestemRootem()) GTEST_SKIP() << "permissions do not bind root";
     QTemporaryDir katalog;
     const QString folder = katalog.filePath(QStringLiteral("linijka"));
     const QString sciezka = folder + QStringLiteral("/Cfg.ini");
-    const QByteArray stara("[Cfg]\r\nX=1\r\n");
     switch (o.Co) {
         case Przeszkoda::FolderIsAFile:
             Zapisz(folder, "x");
@@ -267,20 +239,8 @@ TEST_P(RefusedWrite, ThrowsWithFullPathAndKeepsFile) {
         case Przeszkoda::FolderInPlace:
             ASSERT_TRUE(QDir().mkpath(sciezka));
             break;
-        case Przeszkoda::ReadOnlyFile:
-        case Przeszkoda::UnreadableFile:
-        case Przeszkoda::ReadOnlyFolder:
-            ASSERT_TRUE(QDir().mkpath(folder));
-            Zapisz(sciezka, stara);
-            break;
     }
-    if (o.Co == Przeszkoda::ReadOnlyFile)
-        QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    if (o.Co == Przeszkoda::UnreadableFile)
-        QFile::setPermissions(sciezka, QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (o.Co == Przeszkoda::ReadOnlyFolder)
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                          QFileDevice::ReadUser | QFileDevice::ExeUser);
+    const QStringList przed = Drzewo(katalog.path());
 
     TIniFile ini(sciezka);
     try {
@@ -289,26 +249,14 @@ TEST_P(RefusedWrite, ThrowsWithFullPathAndKeepsFile) {
     } catch (const EIniFileException& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Unable to write to ") + sciezka);
     }
-
-    QFile::setPermissions(folder,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (o.Co == Przeszkoda::ReadOnlyFile || o.Co == Przeszkoda::UnreadableFile ||
-        o.Co == Przeszkoda::ReadOnlyFolder) {
-        EXPECT_EQ(Zawartosc(sciezka), stara);
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{"Cfg.ini"});
-    }
+    EXPECT_EQ(Drzewo(katalog.path()), przed);
 }
 
 // clang-format off
 const Odmowa Odmowy[] = {
-    {"FolderIsARegularFile", Przeszkoda::FolderIsAFile, false},
-    {"MissingFolder", Przeszkoda::MissingFolder, false},
-    {"FolderInPlaceOfFile", Przeszkoda::FolderInPlace, false},
-    {"ReadOnlyFile", Przeszkoda::ReadOnlyFile, true},
-    {"UnreadableFile", Przeszkoda::UnreadableFile, true},
-    {"ReadOnlyFolder", Przeszkoda::ReadOnlyFolder, true},
+    {"FolderIsARegularFile", Przeszkoda::FolderIsAFile},
+    {"MissingFolder", Przeszkoda::MissingFolder},
+    {"FolderInPlaceOfFile", Przeszkoda::FolderInPlace},
 };
 // clang-format on
 
