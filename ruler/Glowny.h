@@ -152,7 +152,7 @@ private:
     void WykonajUmieszczenie(Komenda komenda);
     void UstawMinimum();
 
-    // Mouse moves and resizes when the window manager cannot do them (see GlownyMysz.cpp).
+    // Mouse moves and resizes, which the ruler does itself (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
     Chwyt FChwyt = Chwyt::Brak;
     QPoint FChwytStart;       // global pointer position at the press
