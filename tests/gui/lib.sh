@@ -8,7 +8,7 @@
 #   . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # Everything the helpers start is stopped, and every folder they make is removed, when the
 # test exits (ZM_KEEP=1 keeps the folders). A failing test leaves a screenshot in
-# $ZMIERKA_BUILD/gui-failures/. The functions and globals start with zm_/ZM_; see each one.
+# $ZM_FAILURES_DIR (by default $ZMIERKA_BUILD/gui-failures/). The functions and globals start with zm_/ZM_; see each one.
 set -uo pipefail
 # shellcheck source=scripts/lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
@@ -39,7 +39,7 @@ zm_note() { printf '[%s] %s\n' "$ZM_TEST_NAME" "$*" >&2; }
 zm_fail() {
     printf 'FAIL [%s]: %s\n' "$ZM_TEST_NAME" "$*" >&2
     if [[ -n ${DISPLAY:-} ]]; then
-        local dir=$ZMIERKA_BUILD/gui-failures
+        local dir=${ZM_FAILURES_DIR:-$ZMIERKA_BUILD/gui-failures}
         mkdir -p "$dir" 2>/dev/null &&
             import -window root -depth 8 "$dir/$ZM_TEST_NAME.png" 2>/dev/null &&
             printf '  screen at failure: %s\n' "$dir/$ZM_TEST_NAME.png" >&2
@@ -295,7 +295,51 @@ zm_has_wm_state() { zm_wm_state "${2:-$ZM_WIN}" | grep -qx "$1"; }
 zm_xprop() { xprop -id "${2:-$ZM_WIN}" "$1" 2>/dev/null; }
 
 # --- Mouse and keyboard (xdotool) ------------------------------------------------------------
-# Presses keep a short gap between down and up: with none, openbox's move races the release.
+# Presses keep a short gap between down and up, as a hand does.
+# Two presses of one button reach the program as a double click when they come closer than
+# Qt's double-click interval, however far apart the test meant them: so every press of these
+# helpers comes later than that after the last press of the same button (waiting only for
+# what is left of it), unless the test asks for a double click (zm_double_click,
+# zm_double_drag). A test presses buttons only through these helpers.
+
+# zm_qt_hints: "INTERVAL_MS DISTANCE_PX", how Qt on this display tells a double click (read
+# once a test by the helper qt_hints, with the test's display and environment, as the program
+# reads it).
+zm_qt_hints() {
+    local f=$ZM_TMP/qt-hints tool=${ZM_QT_HINTS:-$ZMIERKA_BUILD/tests/qt_hints}
+    if [[ ! -s $f ]]; then
+        [[ -x $tool ]] || zm_fail "the helper $tool is not built (configure with -DZMIERKA_TESTS=ON)"
+        timeout 60 "$tool" </dev/null >"$f.new" 2>"$f.err" &&
+            [[ $(cat "$f.new") =~ ^[0-9]+\ [0-9]+$ ]] && mv "$f.new" "$f" ||
+            zm_fail "$tool could not read Qt's double-click interval: $(cat "$f.new" "$f.err")"
+    fi
+    cat "$f"
+}
+
+# zm_double_click_ms: Qt's double-click interval on this display, in milliseconds.
+zm_double_click_ms() {
+    local ms
+    read -r ms _ < <(zm_qt_hints)
+    echo "$ms"
+}
+
+# _zm_space_press BUTTON: waits until a press of BUTTON cannot make a double click with the
+# last press of that button. The press is stamped by the X server after this returns and the
+# last one before its record was written, so the server sees at least this gap; 20 ms more
+# for the server's whole milliseconds.
+_zm_space_press() {
+    local last=$ZM_TMP/last-press b t ms left
+    [[ -s $last ]] || return 0
+    read -r b t <"$last"
+    [[ $b == "$1" ]] || return 0
+    ms=$(zm_double_click_ms)
+    left=$((t + (ms + 20) * 1000 - $(zm_now_us)))
+    ((left > 0)) && sleep "$((left / 1000000)).$(printf '%06d' $((left % 1000000)))"
+    return 0
+}
+
+# _zm_pressed BUTTON: records that BUTTON was pressed (call it once the press is made).
+_zm_pressed() { printf '%s %s\n' "$1" "$(zm_now_us)" >"$ZM_TMP/last-press"; }
 
 # zm_move X Y: pointer to screen point X,Y. (--sync waits for a motion, which never comes
 # when the pointer is already there: xdotool then hangs for many seconds.)
@@ -307,7 +351,18 @@ zm_move() {
 # zm_press [BUTTON=1]: press and release where the pointer is. One xdotool for both, so a
 # busy machine cannot stretch the gap (starting a process can take longer than a click).
 zm_press() {
-    xdotool mousedown "${1:-1}" sleep 0.03 mouseup "${1:-1}"
+    local b=${1:-1}
+    _zm_space_press "$b"
+    xdotool mousedown "$b" sleep 0.03 mouseup "$b"
+    _zm_pressed "$b"
+}
+
+# zm_tap [BUTTON=1]: press and release together, with no gap, as a touchpad's tap sends them.
+zm_tap() {
+    local b=${1:-1}
+    _zm_space_press "$b"
+    xdotool click "$b"
+    _zm_pressed "$b"
 }
 
 # zm_click X Y [BUTTON=1]: move there, press and release.
@@ -323,25 +378,43 @@ zm_click_in() {
     zm_click $((x + $2)) $((y + $3)) "${4:-1}"
 }
 
-# zm_double_click X Y: two presses about 60 ms apart (one xdotool, see zm_press).
+# zm_double_click X Y: a double click of the left button, two presses about 60 ms apart (one
+# xdotool, see zm_press), well within Qt's interval (zm_double_click_ms).
 zm_double_click() {
     zm_move "$1" "$2"
+    _zm_space_press 1
     xdotool mousedown 1 sleep 0.03 mouseup 1 sleep 0.03 mousedown 1 sleep 0.03 mouseup 1
+    _zm_pressed 1
 }
 
 # zm_drag X1 Y1 X2 Y2 [BUTTON=1]: press at X1,Y1, move in ten steps to X2,Y2, release.
 zm_drag() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 b=${5:-1} i
+    local x1=$1 y1=$2 x2=$3 y2=$4 b=${5:-1}
     zm_move "$x1" "$y1"
+    _zm_space_press "$b"
     xdotool mousedown "$b"
-    sleep 0.05
+    _zm_pressed "$b"
+    _zm_drag_to "$@"
+}
+
+# zm_double_drag X1 Y1 X2 Y2: a double click at X1,Y1 whose second press is held, moved in
+# ten steps to X2,Y2 and released there.
+zm_double_drag() {
+    zm_move "$1" "$2"
+    _zm_space_press 1
+    xdotool mousedown 1 sleep 0.03 mouseup 1 sleep 0.03 mousedown 1
+    _zm_pressed 1
+    _zm_drag_to "$@" 1
+}
+
+# _zm_drag_to X1 Y1 X2 Y2 [BUTTON=1]: with BUTTON held at X1,Y1, moves in ten steps to X2,Y2
+# and releases it there. The steps are the pace of a hand; nothing waits on them.
+_zm_drag_to() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 b=${5:-1} i steps=()
     for i in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool mousemove "$((x1 + (x2 - x1) * i / 10))" "$((y1 + (y2 - y1) * i / 10))"
-        sleep 0.02
+        steps+=(sleep 0.02 mousemove "$((x1 + (x2 - x1) * i / 10))" "$((y1 + (y2 - y1) * i / 10))")
     done
-    sleep 0.05
-    xdotool mouseup "$b"
-    sleep 0.05
+    xdotool sleep 0.05 "${steps[@]}" sleep 0.05 mouseup "$b"
 }
 
 # zm_key KEY...: each key (xdotool names: Return, Escape, alt+F4, w...) in turn, 50 ms apart.

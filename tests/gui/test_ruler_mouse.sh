@@ -2,9 +2,10 @@
 # The ruler under the mouse, in a real window under openbox: a left drag moves it by exactly
 # the drag distance (over several fresh starts: right after the first show Qt can be told the
 # window sits at (0,0), and a drag must not make it jump); the lock stops the drag but not the
-# grip or the turn; the 10x10 grip at the bottom-right corner resizes, never below the
-# minimum; a double click turns the ruler about its top-left corner, but not on the grip;
-# right and middle drags never move it.
+# grip or the turn; a tap (press and release together) on a fresh ruler or its grip leaves it
+# where it was, its keys working; the 10x10 grip at the bottom-right corner resizes, never
+# below the minimum; a double click turns the ruler about its top-left corner, but not on the
+# grip; right and middle drags never move it.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 FIXTURES=$ZMIERKA_SRC/tests/fixtures/gui
@@ -25,6 +26,34 @@ expect_geometry() {
     zm_wait_until 3 eval "[[ \$(zm_geometry) == '$2' ]]" ||
         zm_fail "$1: window geometry is '$(zm_geometry)', expected '$2' (waited 3 s)"
 }
+
+# --- A tap leaves the ruler where it was, at every start ------------------------------------
+# Press and release together, as a touchpad's tap sends them, on a ruler that has just started:
+# on the ruler and on the grip. Then the pointer moves away (a ruler still being moved or sized
+# would follow it) and an arrow key moves the ruler by one pixel (the keys still reach it);
+# then a drag still moves it.
+taps=(
+    "60 20 Right 1 0"
+    "249 39 Down 0 1"
+    "5 35 Left -1 0"
+    "245 35 Up 0 -1"
+)
+n=0
+for t in "${taps[@]}"; do
+    n=$((n + 1))
+    read -r px py key kx ky <<<"$t"
+    start_ruler
+    zm_move $((X + px)) $((Y + py))
+    zm_tap
+    zm_move $((X + px + 120)) $((Y + py + 90))
+    zm_key "$key"
+    expect_geometry "start $n: a tap at $px,$py, the pointer moved away, then $key" \
+        "$((X + kx)) $((Y + ky)) 250 40"
+    zm_drag $((X + 100)) $((Y + 20)) $((X + 150)) $((Y + 70))
+    zm_wait_geometry "$((X + kx + 50)) $((Y + ky + 50)) 250 40" "$ZM_WIN" 3
+    stop_ruler
+done
+zm_note "taps left the ruler in place over $n starts"
 
 # --- A drag moves by the drag distance, at every start ------------------------------------
 # Start point inside the ruler (away from the grip) and the drag vector, one start each.
@@ -105,17 +134,7 @@ zm_wait_geometry "$X $Y 40 250" "$ZM_WIN" 3
 zm_double_click $((X + 20)) $((Y + 100))
 zm_wait_geometry "$X $Y 250 40" "$ZM_WIN" 3
 # A double click whose second press is held and dragged: turned, then follows the pointer.
-zm_move $((X + 100)) $((Y + 20))
-zm_press 1
-sleep 0.03
-xdotool mousedown 1
-sleep 0.05
-for i in 1 2 3 4 5; do
-    xdotool mousemove $((X + 100 + 10 * i)) $((Y + 20 + 6 * i))
-    sleep 0.03
-done
-sleep 0.05
-xdotool mouseup 1
+zm_double_drag $((X + 100)) $((Y + 20)) $((X + 150)) $((Y + 50))
 zm_wait_geometry "$((X + 50)) $((Y + 30)) 40 250" "$ZM_WIN" 3
 stop_ruler
 
