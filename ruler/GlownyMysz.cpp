@@ -65,10 +65,13 @@ void TGlowna::mouseMoveEvent(QMouseEvent* event) {
         event->type() == QEvent::MouseMove)
         FChwyt = Chwyt::Brak;
     switch (FChwyt) {
-        case Chwyt::Przesuwanie:
-            SetPosition(FChwytPozycja.x() + (global - FChwytStart).x(),
-                        FChwytPozycja.y() + (global - FChwytStart).y());
+        case Chwyt::Przesuwanie: {
+            // Only a real move: a press and release in place (the second press of a double
+            // click too) leave a turn still settling in the guard's hands.
+            const QPoint target = FChwytPozycja + (global - FChwytStart);
+            if (target != pos()) SetPosition(target.x(), target.y());
             return;
+        }
         case Chwyt::Rozciaganie: {
             const QPoint d = global - FChwytStart;
             const Rozmiar2D target =

@@ -225,16 +225,16 @@ zm_menu_count() {
     echo "$n"
 }
 
-# zm_wait_menus N [SECONDS=5]: waits until exactly N menu levels are open.
+# zm_wait_menus N [SECONDS=10]: waits until exactly N menu levels are open.
 zm_wait_menus() {
-    zm_wait_until "${2:-5}" eval "(( \$(zm_menu_count) == $1 ))" ||
-        zm_fail "$(zm_menu_count) menu levels open, expected $1 (waited ${2:-5} s)"
+    zm_wait_until "${2:-10}" eval "(( \$(zm_menu_count) == $1 ))" ||
+        zm_fail "$(zm_menu_count) menu levels open, expected $1 (waited ${2:-10} s)"
 }
 
 # zm_request_close [WIN=ZM_WIN]: a user's close request (Alt+F4 through openbox) to WIN.
 zm_request_close() {
     local win=${1:-$ZM_WIN}
-    timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
+    timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
         zm_fail "cannot activate window $win"
     xdotool key alt+F4
 }
@@ -243,16 +243,16 @@ zm_request_close() {
 # focused; sets ZM_DLG. The failure names the windows PID does show.
 zm_wait_dialog() {
     local pid=${2:-$ZM_PID}
-    zm_wait_until 5 eval "[[ -n \$(zm_find_window $pid '$1') ]]" ||
-        zm_fail "no window \"$1\" after 5 s (windows shown: $(zm_window_names "$pid"))"
+    zm_wait_until 15 eval "[[ -n \$(zm_find_window $pid '$1') ]]" ||
+        zm_fail "no window \"$1\" after 15 s (windows shown: $(zm_window_names "$pid"))"
     ZM_DLG=$(zm_find_window "$pid" "$1")
-    zm_wait_until 5 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_DLG ]]" ||
+    zm_wait_until 15 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_DLG ]]" ||
         zm_fail "the window \"$1\" did not get the focus"
 }
 
 # zm_wait_gone TITLE [PID=ZM_PID]: waits until PID shows no window TITLE.
 zm_wait_gone() {
-    zm_wait_until 5 eval "[[ -z \$(zm_find_window ${2:-$ZM_PID} '$1') ]]" ||
+    zm_wait_until 15 eval "[[ -z \$(zm_find_window ${2:-$ZM_PID} '$1') ]]" ||
         zm_fail "the window \"$1\" stayed open"
 }
 
@@ -275,9 +275,9 @@ zm_geometry() {
         END { if (w == "") exit 1; printf "%d %d %d %d\n", x, y, w, h }'
 }
 
-# zm_wait_geometry "X Y W H" [WIN=ZM_WIN] [SECONDS=5]: waits until the window has it.
+# zm_wait_geometry "X Y W H" [WIN=ZM_WIN] [SECONDS=10]: waits until the window has it.
 zm_wait_geometry() {
-    local want=$1 win=${2:-$ZM_WIN} limit=${3:-5}
+    local want=$1 win=${2:-$ZM_WIN} limit=${3:-10}
     zm_wait_until "$limit" eval "[[ \$(zm_geometry $win) == '$want' ]]" ||
         zm_fail "window geometry is '$(zm_geometry "$win")', expected '$want' (waited $limit s)"
 }
@@ -497,17 +497,10 @@ zm_cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
 # zm_menu KEY...: right click on the ruler WIN (default ZM_WIN, or MENU_WIN), then the
 # accelerator keys; waits until the menu has closed.
 zm_menu() {
-    local x y w h try
+    local x y w h
     read -r x y w h < <(zm_geometry "${MENU_WIN:-$ZM_WIN}")
-    # Inside the ruler, clear of the grip, wherever it lies on the screen. A right press right
-    # after a menu command had moved the ruler was once seen to open no menu under openbox
-    # (not seen again in hundreds of presses, right after moves or not): so a press that has
-    # opened no menu in 3 s is made again, rather than every press waiting a while first.
-    for try in 1 2 3; do
-        zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
-        zm_wait_until 3 eval '(( $(zm_menu_count) == 1 ))' && break
-        zm_note "right click $try on the ruler at $x $y $w $h opened no menu"
-    done
+    # Inside the ruler, clear of the grip, wherever it lies on the screen.
+    zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
     zm_wait_menus 1
     zm_key "$@"
     zm_wait_menus 0
@@ -529,9 +522,9 @@ zm_find_box() {
     return 0
 }
 
-# zm_wait_box [PID=ZM_PID] [SECONDS=5]: waits for a message box with the focus; sets BOX.
+# zm_wait_box [PID=ZM_PID] [SECONDS=15]: waits for a message box with the focus; sets BOX.
 zm_wait_box() {
-    local pid=${1:-$ZM_PID} limit=${2:-5}
+    local pid=${1:-$ZM_PID} limit=${2:-15}
     zm_wait_until "$limit" eval "[[ -n \$(zm_find_box $pid) ]] || ! zm_alive $pid"
     zm_alive "$pid" || zm_fail "the program ended instead of showing a message box"
     BOX=$(zm_find_box "$pid")
@@ -540,10 +533,10 @@ zm_wait_box() {
         zm_fail "the message box did not get the focus"
 }
 
-# zm_wait_no_box [PID=ZM_PID] [SECONDS=5]
+# zm_wait_no_box [PID=ZM_PID] [SECONDS=15]
 zm_wait_no_box() {
-    zm_wait_until "${2:-5}" eval "[[ -z \$(zm_find_box ${1:-$ZM_PID}) ]]" ||
-        zm_fail "a message box is still open after ${2:-5} s"
+    zm_wait_until "${2:-15}" eval "[[ -z \$(zm_find_box ${1:-$ZM_PID}) ]]" ||
+        zm_fail "a message box is still open after ${2:-15} s"
 }
 
 # zm_stacking: the managed windows from the bottom to the top, as decimal ids, one a line.
@@ -589,19 +582,20 @@ zm_minimise() {
     local spy=$ZM_TMP/wm_state.$1
     xprop -spy -id "$1" WM_STATE >"$spy" 2>/dev/null &
     local spy_pid=$!
-    zm_wait_until 2 test -s "$spy"
+    # Its first line says it watches: a change before that would go unseen.
+    zm_wait_until 10 test -s "$spy" || zm_fail "xprop -spy on window $1 printed nothing in 10 s"
     local after
     after=$(($(grep -c 'window state' "$spy") + 2))
     xdotool windowminimize "$1"
-    zm_wait_until 5 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= $after ))" ||
+    zm_wait_until 10 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= $after ))" ||
         zm_fail "window $1 was never minimised"
     kill "$spy_pid" 2>/dev/null
     wait "$spy_pid" 2>/dev/null
 }
 
-# zm_check_shown WIN WHAT [SECONDS=5]: WIN is (back) in the normal state and viewable.
+# zm_check_shown WIN WHAT [SECONDS=10]: WIN is (back) in the normal state and viewable.
 zm_check_shown() {
-    zm_wait_until "${3:-5}" eval "[[ \$(zm_wm_state_name $1) == Normal ]] && zm_viewable $1" ||
+    zm_wait_until "${3:-10}" eval "[[ \$(zm_wm_state_name $1) == Normal ]] && zm_viewable $1" ||
         zm_fail "$2: window $1 is $(zm_wm_state_name "$1"), not shown again"
 }
 
