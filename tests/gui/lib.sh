@@ -8,7 +8,8 @@
 #   . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # Everything the helpers start is stopped, and every folder they make is removed, when the
 # test exits (ZM_KEEP=1 keeps the folders). A failing test leaves a screenshot in
-# $ZM_FAILURES_DIR (by default $ZMIERKA_BUILD/gui-failures/). The functions and globals start with zm_/ZM_; see each one.
+# $ZM_FAILURES_DIR (by default $ZMIERKA_BUILD/gui-failures/). The functions and globals start
+# with zm_/ZM_; see each one.
 set -uo pipefail
 # shellcheck source=scripts/lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
