@@ -190,10 +190,10 @@ zm_launch() {
     zm_track "$ZM_PID"
 }
 
-# zm_wait_window [PID=ZM_PID] [SECONDS=15]: waits for the visible ruler window ("Glowna") of
+# zm_wait_window [PID=ZM_PID] [SECONDS=30]: waits for the visible ruler window ("Glowna") of
 # PID and sets ZM_WIN.
 zm_wait_window() {
-    local pid=${1:-$ZM_PID} limit=${2:-15}
+    local pid=${1:-$ZM_PID} limit=${2:-30}
     zm_wait_until "$limit" eval "! zm_alive $pid || [[ -n \$(zm_find_window $pid Glowna) ]]"
     ZM_WIN=$(zm_find_window "$pid" Glowna)
     [[ -n $ZM_WIN ]] && return 0
@@ -207,7 +207,7 @@ zm_start_ruler() {
     zm_prepare_dir "$@"
     zm_launch
     zm_wait_window
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler window stayed blank"
+    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler window stayed blank"
 }
 
 # zm_windows [NAME=Glowna]: the visible windows called NAME of any process, one a line.

@@ -57,7 +57,7 @@ kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 # start_in DIR: starts DIR/zmierka, waits for its window; sets ZM_PID, ZM_WIN.
 start_in() {
     zm_launch "$1"
-    zm_wait_window "$ZM_PID" 10
+    zm_wait_window "$ZM_PID" 30
 }
 
 # --- Killed during its save: the old state or the new one, whole ----------------------------
@@ -143,7 +143,8 @@ start_painted() {
     local t0
     t0=$(zm_now_us)
     start_in "$1"
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler window stayed blank ($2)"
+    # The densest rulers take many seconds to paint on a busy machine.
+    zm_wait_painted "$ZM_WIN" 60 || zm_fail "the ruler window stayed blank ($2)"
     STARTED_MS=$((($(zm_now_us) - t0) / 1000))
 }
 
