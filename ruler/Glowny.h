@@ -156,7 +156,7 @@ private:
     bool FZablokowana = false;
     UstawieniaLinijki FWczytane;  // the ruler's keys as loaded at creation
 
-    // Mouse moves and resizes when the window manager cannot do them (see GlownyMysz.cpp).
+    // Mouse moves and resizes, which the ruler does itself (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
     Chwyt FChwyt = Chwyt::Brak;
     QPoint FChwytStart;       // global pointer position at the press

@@ -1,9 +1,11 @@
 // TGlowna: moving with the left button, resizing from the corner grip, turning with a
-// double click. The window manager does the move and the resize where it can, as it did
-// for a grabbed caption; where it cannot, the ruler follows the pointer itself.
+// double click. The ruler follows the pointer itself, from the press to the release, rather
+// than handing the press to the window manager as a system move or resize: on X11 the window
+// manager takes over only when its message arrives, and a press released before that (a
+// touchpad's tap, or any click while the program is busy) left it moving or sizing the ruler
+// with no button held, until the next click, with the keyboard taken too.
 #include <QAction>
 #include <QMouseEvent>
-#include <QWindow>
 
 #include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
@@ -22,13 +24,12 @@ bool TGlowna::WMNCHitTest(QPoint p) const {
 void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
     if (Zablokowana()) return;
     if (button != Qt::LeftButton) return;
-    // After the first show Qt can believe the window sits at (0,0); the window manager
-    // would then take a wrong grab point and the ruler would jump. Tell Qt where it is
-    // (unless a change of the ruler's own is under way: Qt knows its target then).
+    // After the first show Qt can believe the window sits at (0,0), and would take a move
+    // there for no move at all. Tell Qt where it is (unless a change of the ruler's own is
+    // under way: Qt knows its target then).
     if (!FOkno.Uzbrojona())
         if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
             SetPosition(real->x(), real->y());
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
     FChwyt = Chwyt::Przesuwanie;
     FChwytStart = QCursor::pos();
     FChwytPozycja = QPoint(Left(), Top());
@@ -42,8 +43,6 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
         FOkno.Rozbroj();  // the user sizes it now
         if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
             SetPosition(real->x(), real->y());
-        if (windowHandle() && windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge))
-            return;
         FChwyt = Chwyt::Rozciaganie;
         FChwytStart = event->globalPosition().toPoint();
         FChwytRozmiar = ClientSize();
@@ -61,11 +60,18 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
 
 void TGlowna::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
+    // A release that never came (the window lost the pointer meanwhile) ends it all the same.
+    if (FChwyt != Chwyt::Brak && !(event->buttons() & Qt::LeftButton) &&
+        event->type() == QEvent::MouseMove)
+        FChwyt = Chwyt::Brak;
     switch (FChwyt) {
-        case Chwyt::Przesuwanie:
-            SetPosition(FChwytPozycja.x() + (global - FChwytStart).x(),
-                        FChwytPozycja.y() + (global - FChwytStart).y());
+        case Chwyt::Przesuwanie: {
+            // Only a real move: a press and release in place (the second press of a double
+            // click too) leave a turn still settling in the guard's hands.
+            const QPoint target = FChwytPozycja + (global - FChwytStart);
+            if (target != pos()) SetPosition(target.x(), target.y());
             return;
+        }
         case Chwyt::Rozciaganie: {
             const QPoint d = global - FChwytStart;
             const Rozmiar2D target =
@@ -80,6 +86,8 @@ void TGlowna::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TGlowna::mouseReleaseEvent(QMouseEvent* event) {
+    // Where the button came up is where the move or resize ends, whichever motions came before.
+    if (FChwyt != Chwyt::Brak && event->button() == Qt::LeftButton) mouseMoveEvent(event);
     FChwyt = Chwyt::Brak;
     QWidget::mouseReleaseEvent(event);
 }

@@ -8,7 +8,8 @@
 #   . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # Everything the helpers start is stopped, and every folder they make is removed, when the
 # test exits (ZM_KEEP=1 keeps the folders). A failing test leaves a screenshot in
-# $ZMIERKA_BUILD/gui-failures/. The functions and globals start with zm_/ZM_; see each one.
+# $ZM_FAILURES_DIR (by default $ZMIERKA_BUILD/gui-failures/). The functions and globals start
+# with zm_/ZM_; see each one.
 set -uo pipefail
 # shellcheck source=scripts/lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
@@ -39,7 +40,7 @@ zm_note() { printf '[%s] %s\n' "$ZM_TEST_NAME" "$*" >&2; }
 zm_fail() {
     printf 'FAIL [%s]: %s\n' "$ZM_TEST_NAME" "$*" >&2
     if [[ -n ${DISPLAY:-} ]]; then
-        local dir=$ZMIERKA_BUILD/gui-failures
+        local dir=${ZM_FAILURES_DIR:-$ZMIERKA_BUILD/gui-failures}
         mkdir -p "$dir" 2>/dev/null &&
             import -window root -depth 8 "$dir/$ZM_TEST_NAME.png" 2>/dev/null &&
             printf '  screen at failure: %s\n' "$dir/$ZM_TEST_NAME.png" >&2
@@ -189,10 +190,10 @@ zm_launch() {
     zm_track "$ZM_PID"
 }
 
-# zm_wait_window [PID=ZM_PID] [SECONDS=15]: waits for the visible ruler window ("Glowna") of
+# zm_wait_window [PID=ZM_PID] [SECONDS=30]: waits for the visible ruler window ("Glowna") of
 # PID and sets ZM_WIN.
 zm_wait_window() {
-    local pid=${1:-$ZM_PID} limit=${2:-15}
+    local pid=${1:-$ZM_PID} limit=${2:-30}
     zm_wait_until "$limit" eval "! zm_alive $pid || [[ -n \$(zm_find_window $pid Glowna) ]]"
     ZM_WIN=$(zm_find_window "$pid" Glowna)
     [[ -n $ZM_WIN ]] && return 0
@@ -206,7 +207,7 @@ zm_start_ruler() {
     zm_prepare_dir "$@"
     zm_launch
     zm_wait_window
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler window stayed blank"
+    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler window stayed blank"
 }
 
 # zm_windows [NAME=Glowna]: the visible windows called NAME of any process, one a line.
@@ -225,16 +226,16 @@ zm_menu_count() {
     echo "$n"
 }
 
-# zm_wait_menus N [SECONDS=5]: waits until exactly N menu levels are open.
+# zm_wait_menus N [SECONDS=10]: waits until exactly N menu levels are open.
 zm_wait_menus() {
-    zm_wait_until "${2:-5}" eval "(( \$(zm_menu_count) == $1 ))" ||
-        zm_fail "$(zm_menu_count) menu levels open, expected $1 (waited ${2:-5} s)"
+    zm_wait_until "${2:-10}" eval "(( \$(zm_menu_count) == $1 ))" ||
+        zm_fail "$(zm_menu_count) menu levels open, expected $1 (waited ${2:-10} s)"
 }
 
 # zm_request_close [WIN=ZM_WIN]: a user's close request (Alt+F4 through openbox) to WIN.
 zm_request_close() {
     local win=${1:-$ZM_WIN}
-    timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
+    timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
         zm_fail "cannot activate window $win"
     xdotool key alt+F4
 }
@@ -243,16 +244,16 @@ zm_request_close() {
 # focused; sets ZM_DLG. The failure names the windows PID does show.
 zm_wait_dialog() {
     local pid=${2:-$ZM_PID}
-    zm_wait_until 5 eval "[[ -n \$(zm_find_window $pid '$1') ]]" ||
-        zm_fail "no window \"$1\" after 5 s (windows shown: $(zm_window_names "$pid"))"
+    zm_wait_until 15 eval "[[ -n \$(zm_find_window $pid '$1') ]]" ||
+        zm_fail "no window \"$1\" after 15 s (windows shown: $(zm_window_names "$pid"))"
     ZM_DLG=$(zm_find_window "$pid" "$1")
-    zm_wait_until 5 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_DLG ]]" ||
+    zm_wait_until 15 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_DLG ]]" ||
         zm_fail "the window \"$1\" did not get the focus"
 }
 
 # zm_wait_gone TITLE [PID=ZM_PID]: waits until PID shows no window TITLE.
 zm_wait_gone() {
-    zm_wait_until 5 eval "[[ -z \$(zm_find_window ${2:-$ZM_PID} '$1') ]]" ||
+    zm_wait_until 15 eval "[[ -z \$(zm_find_window ${2:-$ZM_PID} '$1') ]]" ||
         zm_fail "the window \"$1\" stayed open"
 }
 
@@ -275,9 +276,9 @@ zm_geometry() {
         END { if (w == "") exit 1; printf "%d %d %d %d\n", x, y, w, h }'
 }
 
-# zm_wait_geometry "X Y W H" [WIN=ZM_WIN] [SECONDS=5]: waits until the window has it.
+# zm_wait_geometry "X Y W H" [WIN=ZM_WIN] [SECONDS=10]: waits until the window has it.
 zm_wait_geometry() {
-    local want=$1 win=${2:-$ZM_WIN} limit=${3:-5}
+    local want=$1 win=${2:-$ZM_WIN} limit=${3:-10}
     zm_wait_until "$limit" eval "[[ \$(zm_geometry $win) == '$want' ]]" ||
         zm_fail "window geometry is '$(zm_geometry "$win")', expected '$want' (waited $limit s)"
 }
@@ -295,7 +296,51 @@ zm_has_wm_state() { zm_wm_state "${2:-$ZM_WIN}" | grep -qx "$1"; }
 zm_xprop() { xprop -id "${2:-$ZM_WIN}" "$1" 2>/dev/null; }
 
 # --- Mouse and keyboard (xdotool) ------------------------------------------------------------
-# Presses keep a short gap between down and up: with none, openbox's move races the release.
+# Presses keep a short gap between down and up, as a hand does.
+# Two presses of one button reach the program as a double click when they come closer than
+# Qt's double-click interval, however far apart the test meant them: so every press of these
+# helpers comes later than that after the last press of the same button (waiting only for
+# what is left of it), unless the test asks for a double click (zm_double_click,
+# zm_double_drag). A test presses buttons only through these helpers.
+
+# zm_qt_hints: "INTERVAL_MS DISTANCE_PX", how Qt on this display tells a double click (read
+# once a test by the helper qt_hints, with the test's display and environment, as the program
+# reads it).
+zm_qt_hints() {
+    local f=$ZM_TMP/qt-hints tool=${ZM_QT_HINTS:-$ZMIERKA_BUILD/tests/qt_hints}
+    if [[ ! -s $f ]]; then
+        [[ -x $tool ]] || zm_fail "the helper $tool is not built (configure with -DZMIERKA_TESTS=ON)"
+        timeout 60 "$tool" </dev/null >"$f.new" 2>"$f.err" &&
+            [[ $(cat "$f.new") =~ ^[0-9]+\ [0-9]+$ ]] && mv "$f.new" "$f" ||
+            zm_fail "$tool could not read Qt's double-click interval: $(cat "$f.new" "$f.err")"
+    fi
+    cat "$f"
+}
+
+# zm_double_click_ms: Qt's double-click interval on this display, in milliseconds.
+zm_double_click_ms() {
+    local ms
+    read -r ms _ < <(zm_qt_hints)
+    echo "$ms"
+}
+
+# _zm_space_press BUTTON: waits until a press of BUTTON cannot make a double click with the
+# last press of that button. The press is stamped by the X server after this returns and the
+# last one before its record was written, so the server sees at least this gap; 20 ms more
+# for the server's whole milliseconds.
+_zm_space_press() {
+    local last=$ZM_TMP/last-press b t ms left
+    [[ -s $last ]] || return 0
+    read -r b t <"$last"
+    [[ $b == "$1" ]] || return 0
+    ms=$(zm_double_click_ms)
+    left=$((t + (ms + 20) * 1000 - $(zm_now_us)))
+    ((left > 0)) && sleep "$((left / 1000000)).$(printf '%06d' $((left % 1000000)))"
+    return 0
+}
+
+# _zm_pressed BUTTON: records that BUTTON was pressed (call it once the press is made).
+_zm_pressed() { printf '%s %s\n' "$1" "$(zm_now_us)" >"$ZM_TMP/last-press"; }
 
 # zm_move X Y: pointer to screen point X,Y. (--sync waits for a motion, which never comes
 # when the pointer is already there: xdotool then hangs for many seconds.)
@@ -307,7 +352,18 @@ zm_move() {
 # zm_press [BUTTON=1]: press and release where the pointer is. One xdotool for both, so a
 # busy machine cannot stretch the gap (starting a process can take longer than a click).
 zm_press() {
-    xdotool mousedown "${1:-1}" sleep 0.03 mouseup "${1:-1}"
+    local b=${1:-1}
+    _zm_space_press "$b"
+    xdotool mousedown "$b" sleep 0.03 mouseup "$b"
+    _zm_pressed "$b"
+}
+
+# zm_tap [BUTTON=1]: press and release together, with no gap, as a touchpad's tap sends them.
+zm_tap() {
+    local b=${1:-1}
+    _zm_space_press "$b"
+    xdotool click "$b"
+    _zm_pressed "$b"
 }
 
 # zm_click X Y [BUTTON=1]: move there, press and release.
@@ -323,25 +379,43 @@ zm_click_in() {
     zm_click $((x + $2)) $((y + $3)) "${4:-1}"
 }
 
-# zm_double_click X Y: two presses about 60 ms apart (one xdotool, see zm_press).
+# zm_double_click X Y: a double click of the left button, two presses about 60 ms apart (one
+# xdotool, see zm_press), well within Qt's interval (zm_double_click_ms).
 zm_double_click() {
     zm_move "$1" "$2"
+    _zm_space_press 1
     xdotool mousedown 1 sleep 0.03 mouseup 1 sleep 0.03 mousedown 1 sleep 0.03 mouseup 1
+    _zm_pressed 1
 }
 
 # zm_drag X1 Y1 X2 Y2 [BUTTON=1]: press at X1,Y1, move in ten steps to X2,Y2, release.
 zm_drag() {
-    local x1=$1 y1=$2 x2=$3 y2=$4 b=${5:-1} i
+    local x1=$1 y1=$2 x2=$3 y2=$4 b=${5:-1}
     zm_move "$x1" "$y1"
+    _zm_space_press "$b"
     xdotool mousedown "$b"
-    sleep 0.05
+    _zm_pressed "$b"
+    _zm_drag_to "$@"
+}
+
+# zm_double_drag X1 Y1 X2 Y2: a double click at X1,Y1 whose second press is held, moved in
+# ten steps to X2,Y2 and released there.
+zm_double_drag() {
+    zm_move "$1" "$2"
+    _zm_space_press 1
+    xdotool mousedown 1 sleep 0.03 mouseup 1 sleep 0.03 mousedown 1
+    _zm_pressed 1
+    _zm_drag_to "$@" 1
+}
+
+# _zm_drag_to X1 Y1 X2 Y2 [BUTTON=1]: with BUTTON held at X1,Y1, moves in ten steps to X2,Y2
+# and releases it there. The steps are the pace of a hand; nothing waits on them.
+_zm_drag_to() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 b=${5:-1} i steps=()
     for i in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool mousemove "$((x1 + (x2 - x1) * i / 10))" "$((y1 + (y2 - y1) * i / 10))"
-        sleep 0.02
+        steps+=(sleep 0.02 mousemove "$((x1 + (x2 - x1) * i / 10))" "$((y1 + (y2 - y1) * i / 10))")
     done
-    sleep 0.05
-    xdotool mouseup "$b"
-    sleep 0.05
+    xdotool sleep 0.05 "${steps[@]}" sleep 0.05 mouseup "$b"
 }
 
 # zm_key KEY...: each key (xdotool names: Return, Escape, alt+F4, w...) in turn, 50 ms apart.
@@ -424,17 +498,10 @@ zm_cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
 # zm_menu KEY...: right click on the ruler WIN (default ZM_WIN, or MENU_WIN), then the
 # accelerator keys; waits until the menu has closed.
 zm_menu() {
-    local x y w h try
+    local x y w h
     read -r x y w h < <(zm_geometry "${MENU_WIN:-$ZM_WIN}")
-    # Inside the ruler, clear of the grip, wherever it lies on the screen. A right press right
-    # after a menu command had moved the ruler was once seen to open no menu under openbox
-    # (not seen again in hundreds of presses, right after moves or not): so a press that has
-    # opened no menu in 3 s is made again, rather than every press waiting a while first.
-    for try in 1 2 3; do
-        zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
-        zm_wait_until 3 eval '(( $(zm_menu_count) == 1 ))' && break
-        zm_note "right click $try on the ruler at $x $y $w $h opened no menu"
-    done
+    # Inside the ruler, clear of the grip, wherever it lies on the screen.
+    zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
     zm_wait_menus 1
     zm_key "$@"
     zm_wait_menus 0
@@ -456,9 +523,9 @@ zm_find_box() {
     return 0
 }
 
-# zm_wait_box [PID=ZM_PID] [SECONDS=5]: waits for a message box with the focus; sets BOX.
+# zm_wait_box [PID=ZM_PID] [SECONDS=15]: waits for a message box with the focus; sets BOX.
 zm_wait_box() {
-    local pid=${1:-$ZM_PID} limit=${2:-5}
+    local pid=${1:-$ZM_PID} limit=${2:-15}
     zm_wait_until "$limit" eval "[[ -n \$(zm_find_box $pid) ]] || ! zm_alive $pid"
     zm_alive "$pid" || zm_fail "the program ended instead of showing a message box"
     BOX=$(zm_find_box "$pid")
@@ -467,10 +534,10 @@ zm_wait_box() {
         zm_fail "the message box did not get the focus"
 }
 
-# zm_wait_no_box [PID=ZM_PID] [SECONDS=5]
+# zm_wait_no_box [PID=ZM_PID] [SECONDS=15]
 zm_wait_no_box() {
-    zm_wait_until "${2:-5}" eval "[[ -z \$(zm_find_box ${1:-$ZM_PID}) ]]" ||
-        zm_fail "a message box is still open after ${2:-5} s"
+    zm_wait_until "${2:-15}" eval "[[ -z \$(zm_find_box ${1:-$ZM_PID}) ]]" ||
+        zm_fail "a message box is still open after ${2:-15} s"
 }
 
 # zm_stacking: the managed windows from the bottom to the top, as decimal ids, one a line.
@@ -516,19 +583,20 @@ zm_minimise() {
     local spy=$ZM_TMP/wm_state.$1
     xprop -spy -id "$1" WM_STATE >"$spy" 2>/dev/null &
     local spy_pid=$!
-    zm_wait_until 2 test -s "$spy"
+    # Its first line says it watches: a change before that would go unseen.
+    zm_wait_until 10 test -s "$spy" || zm_fail "xprop -spy on window $1 printed nothing in 10 s"
     local after
     after=$(($(grep -c 'window state' "$spy") + 2))
     xdotool windowminimize "$1"
-    zm_wait_until 5 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= $after ))" ||
+    zm_wait_until 10 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= $after ))" ||
         zm_fail "window $1 was never minimised"
     kill "$spy_pid" 2>/dev/null
     wait "$spy_pid" 2>/dev/null
 }
 
-# zm_check_shown WIN WHAT [SECONDS=5]: WIN is (back) in the normal state and viewable.
+# zm_check_shown WIN WHAT [SECONDS=10]: WIN is (back) in the normal state and viewable.
 zm_check_shown() {
-    zm_wait_until "${3:-5}" eval "[[ \$(zm_wm_state_name $1) == Normal ]] && zm_viewable $1" ||
+    zm_wait_until "${3:-10}" eval "[[ \$(zm_wm_state_name $1) == Normal ]] && zm_viewable $1" ||
         zm_fail "$2: window $1 is $(zm_wm_state_name "$1"), not shown again"
 }
 

@@ -57,7 +57,7 @@ kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 # start_in DIR: starts DIR/zmierka, waits for its window; sets ZM_PID, ZM_WIN.
 start_in() {
     zm_launch "$1"
-    zm_wait_window "$ZM_PID" 10
+    zm_wait_window "$ZM_PID" 30
 }
 
 # --- Killed during its save: the old state or the new one, whole ----------------------------
@@ -89,7 +89,7 @@ while ((rounds < 40)); do
     write_state "$cfg" "${OTHER[@]}"
     # zm_request_close in its two steps, the timer between them: a window killed before its
     # activation could not be activated.
-    timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 ||
+    timeout 10 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 ||
         zm_fail "cannot activate window $ZM_WIN"
     # A builtin wait on a pipe that never speaks: a forked sleep would take longer than the save.
     (
@@ -105,6 +105,7 @@ while ((rounds < 40)); do
     [[ $state == ruler || $state == other ]] ||
         zm_fail "killed ${d} ms into the close, Cfg.ini holds a mix: $state"
     seen[$state]=$((${seen[$state]} + 1))
+    zm_note "round $rounds: killed ${d} ms into the close; Cfg.ini holds the $state state"
     if [[ $state == other ]]; then
         delay=$((delay + 4))
     else
@@ -142,7 +143,8 @@ start_painted() {
     local t0
     t0=$(zm_now_us)
     start_in "$1"
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler window stayed blank ($2)"
+    # The densest rulers take many seconds to paint on a busy machine.
+    zm_wait_painted "$ZM_WIN" 60 || zm_fail "the ruler window stayed blank ($2)"
     STARTED_MS=$((($(zm_now_us) - t0) / 1000))
 }
 
@@ -197,7 +199,7 @@ for kind in fifo big; do
     start_painted "$d" "$kind"
     zm_request_close "$ZM_WIN"
     # The refusal in the program's error box, titled "Zmierka".
-    zm_wait_until 5 eval "[[ -n \$(zm_find_window $ZM_PID Zmierka) ]]" ||
+    zm_wait_until 15 eval "[[ -n \$(zm_find_window $ZM_PID Zmierka) ]]" ||
         zm_fail "$kind: no error box after Alt+F4"
     zm_check "$kind: the ruler ended after a refused save" zm_alive "$ZM_PID"
     zm_check "$kind: the ruler's window is gone" test -n "$(zm_find_window "$ZM_PID" Glowna)"

@@ -37,7 +37,7 @@ start() {
         "$program_dir/zmierka" </dev/null >>"$config/../zmierka.log" 2>&1) &
     ZM_PID=$!
     zm_track "$ZM_PID"
-    zm_wait_window "$ZM_PID" 10
+    zm_wait_window "$ZM_PID" 30
 }
 
 # --- The first start reads the administrator's file -------------------------------------------

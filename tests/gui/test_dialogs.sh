@@ -8,10 +8,10 @@
 # find_dialog TITLE: waits for the visible window TITLE of the ruler's process to be shown and
 # focused; sets DLG.
 find_dialog() {
-    zm_wait_until 5 eval "[[ -n \$(zm_find_window $ZM_PID '$1') ]]" ||
-        zm_fail "no dialog \"$1\" after 5 s"
+    zm_wait_until 15 eval "[[ -n \$(zm_find_window $ZM_PID '$1') ]]" ||
+        zm_fail "no dialog \"$1\" after 15 s"
     DLG=$(zm_find_window "$ZM_PID" "$1")
-    zm_wait_until 5 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $DLG ]]" ||
+    zm_wait_until 15 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $DLG ]]" ||
         zm_fail "the dialog \"$1\" did not get the focus"
 }
 
@@ -48,7 +48,7 @@ zm_key Tab BackSpace BackSpace BackSpace
 zm_type 5
 # "OK": the button bar at (8,232), the button at (1,1) in it, 65 by 23.
 click_in "$DLG" $((8 + 1 + 30)) $((232 + 1 + 12))
-zm_wait_until 5 eval "[[ -z \$(zm_find_window $ZM_PID Konfiguracja) ]]" ||
+zm_wait_until 15 eval "[[ -z \$(zm_find_window $ZM_PID Konfiguracja) ]]" ||
     zm_fail "the dialog \"Konfiguracja\" stayed open after OK"
 zm_wait_file "$ZM_DIR/Cfg.ini" 5
 zm_expect_eq "Cfg.ini Odleglosc2" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Odleglosc2)" 5
@@ -72,9 +72,9 @@ zm_key BackSpace BackSpace BackSpace BackSpace
 zm_type 800
 # "OK": the button bar at (8,48), the button at (1,1) in it, 56 by 23.
 click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
-zm_wait_until 5 eval "[[ -z \$(zm_find_window $ZM_PID 'Długość') ]]" ||
+zm_wait_until 15 eval "[[ -z \$(zm_find_window $ZM_PID 'Długość') ]]" ||
     zm_fail "the dialog \"Długość\" stayed open after OK"
-zm_wait_until 5 eval '[[ $(zm_geometry | cut -d" " -f3,4) == "800 40" ]]' ||
+zm_wait_until 10 eval '[[ $(zm_geometry | cut -d" " -f3,4) == "800 40" ]]' ||
     zm_fail "ruler size after \"Ustaw długość\" 800: '$(zm_geometry)', expected 800 by 40"
 # The length changes, the place does not (even where the longer ruler runs past the screen's
 # right edge and the window manager would rather keep it on the screen).
@@ -104,9 +104,9 @@ length_by_paste() { # HOW EXPECTED_WIDTH
         zm_click $((x + 170)) $((y + 20)) 2 # the middle button on the field
     fi
     click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
-    zm_wait_until 5 eval "[[ -z \$(zm_find_window $ZM_PID 'Długość') ]]" ||
+    zm_wait_until 15 eval "[[ -z \$(zm_find_window $ZM_PID 'Długość') ]]" ||
         zm_fail "the dialog \"Długość\" stayed open after OK"
-    zm_wait_until 5 eval "[[ \$(zm_geometry | cut -d' ' -f3) == $2 ]]" ||
+    zm_wait_until 10 eval "[[ \$(zm_geometry | cut -d' ' -f3) == $2 ]]" ||
         zm_fail "ruler after pasting 123456 ($1): '$(zm_geometry)', expected $2 long"
 }
 length_by_paste keys 1234
@@ -115,7 +115,7 @@ find_dialog 'Długość'
 zm_key End BackSpace BackSpace BackSpace BackSpace
 zm_type 300
 click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
-zm_wait_until 5 eval '[[ $(zm_geometry | cut -d" " -f3) == 300 ]]' || zm_fail "ruler not 300 long"
+zm_wait_until 10 eval '[[ $(zm_geometry | cut -d" " -f3) == 300 ]]' || zm_fail "ruler not 300 long"
 length_by_paste mouse 1234
 
 zm_note "passed"

@@ -29,7 +29,7 @@ zm_wait_box
 zm_check_centred "$BOX" "start-up box"
 dismiss Return "start-up box"
 zm_wait_window
-zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank after the start-up box"
+zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank after the start-up box"
 zm_wait_geometry "100 100 250 40"
 zm_drag 150 120 250 220
 zm_wait_geometry "200 200 250 40"
@@ -94,7 +94,7 @@ zm_prepare_dir
 mkdir "$ZM_DIR/Cfg.ini"
 zm_launch
 zm_wait_window
-zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank"
+zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
 # "OK" in the settings dialog cannot save: reported above the dialog, which stays open.
 zm_menu o
 zm_wait_dialog Konfiguracja

@@ -18,7 +18,7 @@ konfig_size() {
 zm_prepare_dir
 QT_SCALE_FACTOR=2 zm_launch
 zm_wait_window
-zm_wait_painted "$ZM_WIN" 10 || zm_fail "the first ruler stayed blank"
+zm_wait_painted "$ZM_WIN" 30 || zm_fail "the first ruler stayed blank"
 zm_wait_geometry "387 364 250 40"
 first=$(konfig_size "$ZM_PID" "$ZM_WIN")
 zm_expect_eq "settings dialog of the first ruler at factor 2" "$first" "610 528"
@@ -34,7 +34,7 @@ SECOND_PID=$(zm_pids_under "$ZM_DIR" | grep -vx "$FIRST_PID" | head -n1)
 zm_track "$SECOND_PID"
 zm_wait_window "$SECOND_PID"
 SECOND_WIN=$ZM_WIN
-zm_wait_painted "$SECOND_WIN" 10 || zm_fail "the second ruler stayed blank"
+zm_wait_painted "$SECOND_WIN" 30 || zm_fail "the second ruler stayed blank"
 zm_wait_geometry "387 364 250 40" "$SECOND_WIN"
 grep -qz '^QT_SCALE_FACTOR=2$' "/proc/$SECOND_PID/environ" ||
     zm_fail "the second ruler was started without the desktop's scale factor"

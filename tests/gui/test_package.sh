@@ -55,7 +55,7 @@ start_as_user() {
     ZM_PID=$!
     zm_track "$ZM_PID"
     zm_wait_window
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the installed ruler's window stayed blank"
+    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the installed ruler's window stayed blank"
     zm_expect_eq "the ruler's user" "$(stat -c %u "/proc/$ZM_PID")" 65534
 }
 

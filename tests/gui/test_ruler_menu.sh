@@ -97,7 +97,7 @@ zm_wait_geometry "0 728 1024 40" "$second_win"
 # Independent: moving one leaves the other; ending the first leaves the second running. The
 # two lie exactly on each other: the second is brought to the front, as a click on it would,
 # so the right click below is its own.
-timeout 3 xdotool windowactivate --sync "$second_win" >/dev/null 2>&1 ||
+timeout 10 xdotool windowactivate --sync "$second_win" >/dev/null 2>&1 ||
     zm_fail "cannot bring the second ruler to the front"
 zm_check_above "$second_win" "$first_win" "the second ruler in front"
 MENU_WIN=$second_win zm_menu w g

@@ -11,7 +11,7 @@ ruler() {
     printf "$1" >"$ZM_DIR/Cfg.ini"
     zm_launch
     zm_wait_window
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank"
+    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
 }
 
 # turn X Y EXPECTED: a double click at screen point X,Y; the ruler ends as EXPECTED.

@@ -88,8 +88,9 @@ bad=$(awk -v L=$L -v T=$T -v W=$W -v H=$H '
         exit n > 0
     }' "$region" | head -n 12)
 if [[ -n $bad ]]; then
-    mkdir -p "$ZMIERKA_BUILD/gui-failures" && cp "$shot" "$ZMIERKA_BUILD/gui-failures/$ZM_TEST_NAME-run.png" &&
-        zm_note "the screenshot of scripts/run: $ZMIERKA_BUILD/gui-failures/$ZM_TEST_NAME-run.png"
+    failures=${ZM_FAILURES_DIR:-$ZMIERKA_BUILD/gui-failures}
+    mkdir -p "$failures" && cp "$shot" "$failures/$ZM_TEST_NAME-run.png" &&
+        zm_note "the screenshot of scripts/run: $failures/$ZM_TEST_NAME-run.png"
     zm_fail "the screenshot does not show a default ruler at ($L,$T):
 $bad"
 fi

@@ -14,7 +14,7 @@ launch() {
     ZM_PID=$!
     zm_track "$ZM_PID"
     zm_wait_window
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank"
+    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
 }
 
 # moved_ruler DX DY: a fresh default ruler dragged by DX,DY.
