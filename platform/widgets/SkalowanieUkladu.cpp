@@ -10,8 +10,11 @@ int S(int v, qreal f) {
 }
 
 void SkalujCzcionke(QWidget* w, qreal f) {
+    // Only a size the widget sets itself: one it takes from its parent (a link label that
+    // only underlines its parent's font) has grown with the parent already.
     if (!w->testAttribute(Qt::WA_SetFont)) return;
     QFont font = w->font();
+    if (!(font.resolveMask() & QFont::SizeResolved)) return;
     // Rounded down: text never grows faster than the box it was laid out in.
     if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * f))));
