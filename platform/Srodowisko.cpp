@@ -92,6 +92,8 @@ int XftDpi() {
 }  // namespace
 
 void PrzygotujSrodowisko() {
+    // What a new run gets back is the environment as this call finds it.
+    Zmienione().clear();
     // The factor a Qt program with Qt's scaling on would use: the screen's own factor (from
     // QT_SCREEN_SCALE_FACTORS, which takes the place of the font resolution's, or else from
     // the font resolution itself) times QT_SCALE_FACTOR.
