@@ -41,7 +41,16 @@ QString Nieotwarty(const QUrl& url) {
 class OtwieraczPulpitu : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    static constexpr const char* kSchematy[] = {"file", "http", "https", "mailto", "ftp"};
+
+    explicit OtwieraczPulpitu(QObject* parent) : QObject(parent) {
+        for (const char* scheme : kSchematy)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "otworz");
+    }
+    ~OtwieraczPulpitu() override {
+        for (const char* scheme : kSchematy)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
 
 public slots:
     void otworz(const QUrl& url) {
@@ -120,8 +129,6 @@ void PrzejmijOtwieranie() {
     static OtwieraczPulpitu* opener = nullptr;
     if (opener) return;
     opener = new OtwieraczPulpitu(qApp);
-    for (const char* scheme : {"file", "http", "https", "mailto", "ftp"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), opener, "otworz");
 #endif
 }
 
