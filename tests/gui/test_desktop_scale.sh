@@ -27,14 +27,12 @@ start() {
     local session=$1
     shift
     zm_prepare_dir
-    ZM_DIR_OF[$session]=$ZM_DIR
     env "$@" "$ZM_DIR/zmierka" </dev/null >>"$ZM_DIR/zmierka.log" 2>&1 &
     ZM_PID=$!
     zm_track "$ZM_PID"
     zm_wait_window
     zm_wait_painted "$ZM_WIN" 10 || zm_fail "$session: the ruler stayed blank"
 }
-declare -A ZM_DIR_OF
 
 # open_menu: a right click on the ruler; sets MENU.
 open_menu() {
