@@ -10,10 +10,12 @@
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
 #include "platform/PolskiQt.h"
+#include "platform/Powloka.h"
 #include "platform/Srodowisko.h"
 #include "platform/SygnalyKonca.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/RaportBledu.h"
+#include "platform/widgets/StylPulpitu.h"
 #include "ruler/Glowny.h"
 #include "settings/SciezkaUstawien.h"
 
@@ -48,6 +50,11 @@ int Aplikacja::Uruchom() {
     // Cfg.ini is the program's only file: Qt's own dialogs must not keep one of theirs.
     WylaczUstawieniaQt();
     UstawZamiennikiCzcionek();
+    // Every window at the desktop's scale, before the first one is made.
+    UstawStylPulpitu(SkalaUkladu());
+    // "Pomoc" and the links say so when the desktop opens nothing.
+    UstawRaportOtwierania([](const QString& message) { ZglosBlad(message); });
+    PrzejmijOtwieranie();
 
     // The file is chosen once, here, and handed down.
     const MiejsceUstawien miejsce = MiejsceUstawienPrzebiegu();

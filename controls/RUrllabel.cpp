@@ -49,7 +49,7 @@ QString TRUrllabel::Cel() const {
 }
 
 void TRUrllabel::Click() {
-    OtworzAdres(Cel());
+    OtworzLink(Cel());
 }
 
 void TRUrllabel::enterEvent(QEnterEvent* event) {

@@ -42,7 +42,7 @@ public:
 
     // The address the click opens, formed from UrlType.
     QString Cel() const;
-    // The click: opens Cel(); whether anything answered is not our concern.
+    // The click: opens Cel(); when nothing opens it, the program says so.
     void Click();
 
 signals:

@@ -18,6 +18,9 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
     // The window manager's close acknowledges the box, as its only button does.
     UstawRamkeDialogu(this, false, [this] { OKClick(); });
     ui->Nazwa->setFont(CzcionkaZWysokosci(QStringLiteral("MS Sans Serif"), -19));
+    // The addresses a packager sets at configuration (ZMIERKA_MAIL, ZMIERKA_WWW).
+    ui->Mail->setURL(QString::fromUtf8(ZMIERKA_MAIL));
+    ui->RUrllabel1->setURL(QString::fromUtf8(ZMIERKA_WWW));
     // The labels size themselves to their text, as the layout's labels always did; the
     // substitute face is not exactly as wide as the designed one.
     for (QLabel* label : {ui->Nazwa, ui->Ver, ui->Copyrights, static_cast<QLabel*>(ui->Mail),

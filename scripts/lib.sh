@@ -15,7 +15,8 @@ ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-de
     dpkg-dev lintian clang-format shellcheck
     xvfb openbox xdotool x11-utils imagemagick xclip)
 
-ZM_SCREEN_SIZE=1024x768x24
+# The virtual screen; a test of a scaled desktop asks for a larger one.
+ZM_SCREEN_SIZE=${ZM_SCREEN_SIZE:-1024x768x24}
 
 zm_say() { printf '%s\n' "$*"; }
 

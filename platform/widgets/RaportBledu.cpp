@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
+#include "platform/Srodowisko.h"
 #include "platform/widgets/OknoDialogu.h"
 
 namespace {
@@ -38,6 +41,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        // Qt wraps a box's text at a line of 500 pixels: on a scaled desktop that line grows
+        // with the desktop, as with Qt's own scaling, or every text would wrap twice as early.
+        const qreal f = SkalaUkladu();
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label && f > 1.01 && screen()) {
+            const int line = label->fontMetrics().horizontalAdvance(label->text());
+            const int limit = std::min(int(500 * f), screen()->availableGeometry().width() / 2);
+            label->setMinimumWidth(std::min(line, limit));
+        }
         QMessageBox::showEvent(event);  // sizes the box to its text
         if (!event->spontaneous()) {
             UkryjNaPaskuIUtrzymaj(this);

@@ -1,5 +1,6 @@
 #include "platform/widgets/SkalowanieUkladu.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 #include <cmath>
@@ -9,9 +10,15 @@ int S(int v, qreal f) {
     return int(std::lround(v * f));
 }
 
-void SkalujCzcionke(QWidget* w, qreal f) {
+// The fonts as designed, before anything grew.
+using Czcionki = QHash<const QWidget*, QFont>;
+
+void SkalujCzcionke(QWidget* w, qreal f, const Czcionki& designed) {
     if (!w->testAttribute(Qt::WA_SetFont)) return;
     QFont font = w->font();
+    // A font that changed already took its size from a parent that grew (a link label
+    // only underlines its parent's font): growing it again would grow it twice.
+    if (const auto it = designed.constFind(w); it != designed.constEnd() && *it != font) return;
     // Rounded down: text never grows faster than the box it was laid out in.
     if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * f))));
@@ -20,7 +27,7 @@ void SkalujCzcionke(QWidget* w, qreal f) {
     w->setFont(font);
 }
 
-void SkalujDzieci(QWidget* parent, qreal f) {
+void SkalujDzieci(QWidget* parent, qreal f, const Czcionki& designed) {
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
@@ -30,22 +37,24 @@ void SkalujDzieci(QWidget* parent, qreal f) {
         const int x2 = S(g.x() + g.width(), f), y2 = S(g.y() + g.height(), f);
         if (w->minimumSize() == w->maximumSize()) w->setFixedSize(x2 - x1, y2 - y1);
         w->setGeometry(x1, y1, x2 - x1, y2 - y1);
-        SkalujCzcionke(w, f);
+        SkalujCzcionke(w, f, designed);
         // Captions size themselves to their text; hinting at the new size may make it a
         // pixel or two wider than the scaled box.
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
             const int need = label->sizeHint().width();
             if (need > label->width()) label->resize(need, label->height());
         }
-        SkalujDzieci(w, f);
+        SkalujDzieci(w, f, designed);
     }
 }
 }  // namespace
 
 void SkalujUklad(QWidget* form, qreal factor) {
     if (!form || std::abs(factor - 1.0) < 0.01) return;
-    SkalujCzcionke(form, factor);
-    SkalujDzieci(form, factor);
+    Czcionki designed;
+    for (const QWidget* w : form->findChildren<QWidget*>()) designed.insert(w, w->font());
+    SkalujCzcionke(form, factor, designed);
+    SkalujDzieci(form, factor, designed);
     const QSize s(S(form->width(), factor), S(form->height(), factor));
     if (form->minimumSize() == form->maximumSize())
         form->setFixedSize(s);

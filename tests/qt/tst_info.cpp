@@ -295,10 +295,11 @@ void TestInfo::aboutBox() {
 void TestInfo::aboutBoxLinks_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("otwarte");
+    // The addresses the build was configured with (placeholders by default).
     QTest::newRow("mail link") << "Mail"
-                               << "mailto:zmierka@example.org?Subject=";
+                               << QStringLiteral("mailto:%1?Subject=").arg(ZMIERKA_MAIL);
     QTest::newRow("web page link") << "RUrllabel1"
-                                   << "http://www.example.org/zmierka";
+                                   << QStringLiteral("http://%1").arg(ZMIERKA_WWW);
 }
 
 void TestInfo::aboutBoxLinks() {

@@ -1,16 +1,19 @@
 // Device pixels at every desktop scale factor: the ruler keeps counting screen pixels
 // while the dialogs grow with the factor. Run once per factor (ZM_TEST_SCALE).
 #include <QApplication>
+#include <QColorDialog>
 #include <QImage>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "controls/RUrllabel.h"
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
 #include "platform/Srodowisko.h"
+#include "platform/widgets/StylPulpitu.h"
 #include "ruler/Glowny.h"
 
 class TestSkalowanie : public QObject {
@@ -93,6 +96,40 @@ private slots:
         }
         Glowna = nullptr;
     }
+
+    void aboutLinksGrowOnceWithTheBox() {
+        TGlowna ruler(FDir.filePath("Cfg.ini"));
+        Glowna = &ruler;
+        TInfo info(&ruler);
+        // The links only underline the box's font: grown with the box, not again on their own.
+        for (TRUrllabel* link : {info.Mail(), info.RUrllabel1()}) {
+            QCOMPARE(QFontInfo(link->font()).pixelSize(), QFontInfo(info.font()).pixelSize());
+            QVERIFY(link->font().underline());
+            QVERIFY2(link->width() >= link->sizeHint().width(), qPrintable(link->text()));
+        }
+        QVERIFY(!info.Mail()->geometry().intersects(info.RUrllabel1()->geometry()));
+        Glowna = nullptr;
+    }
+
+    // Qt's colour wells keep cells of a fixed pixel size; grown, a click must still pick the
+    // cell under the pointer.
+    void colourWellPicksTheCellUnderThePointer() {
+        QColorDialog dialog;
+        dialog.setOptions(QColorDialog::DontUseNativeDialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget* basic = nullptr;
+        for (QWidget* w : dialog.findChildren<QWidget*>())
+            if (!basic && (w->inherits("QWellArray") || w->inherits("QtPrivate::QWellArray")))
+                basic = w;  // the basic colours come first
+        QVERIFY(basic);
+        // 6 rows by 8 columns; the cell in row 1, column 2 holds colour 1 + 2 * 6.
+        const QSize cell(basic->width() / 8, basic->height() / 6);
+        QVERIFY(cell.width() >= qRound(28 * FFactor) - 1);
+        QTest::mouseClick(basic, Qt::LeftButton, {},
+                          QPoint(2 * cell.width() + cell.width() / 2, cell.height() * 3 / 2));
+        QCOMPARE(dialog.currentColor(), QColorDialog::standardColor(1 + 2 * 6));
+    }
 };
 
 int main(int argc, char** argv) {
@@ -103,6 +140,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     PrzygotujSrodowisko();
     QApplication app(argc, argv);
+    UstawStylPulpitu(SkalaUkladu());  // as the program does at start
     TestSkalowanie test(factor.toDouble());
     return QTest::qExec(&test, argc, argv);
 }

@@ -58,3 +58,55 @@ TEST(SygnalyKonca, ReachTheEventLoopAndIgnoredOnesStayIgnored) {
     loop.exec();
     EXPECT_EQ(received, (QList<int>{SIGTERM, SIGHUP}));
 }
+
+// The factor a Qt program with Qt's scaling on would use, handed to Qt as a font resolution of
+// 96 dpi times it; the desktop's own variables go back unchanged to a new run.
+TEST(Srodowisko, TheDesktopsFactorBecomesTheFontResolution) {
+    const struct {
+        const char* screen;  // QT_SCREEN_SCALE_FACTORS (nullptr: unset)
+        const char* global;  // QT_SCALE_FACTOR
+        const char* ownDpi;  // QT_FONT_DPI as the desktop set it
+        double factor;       // SkalaPulpitu()
+        const char* dpi;     // QT_FONT_DPI for this process (nullptr: left unset)
+    } rows[] = {
+        {nullptr, nullptr, nullptr, 1.0, nullptr},
+        {"2", nullptr, nullptr, 2.0, "192"},
+        {"eDP-1=1.25;HDMI-1=1", nullptr, nullptr, 1.25, "120"},
+        {nullptr, "1.5", nullptr, 1.5, "144"},
+        {"1.5", "2", nullptr, 3.0, "288"},
+        // QT_SCALE_FACTOR multiplies the desktop's resolution; a screen factor takes its place.
+        {nullptr, "2", "120", 2.0, "240"},
+        {"2", nullptr, "144", 2.0, "192"},
+        // Without a factor the desktop's resolution is used as it is.
+        {nullptr, nullptr, "144", 1.0, "144"},
+    };
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");  // no X server's resources in this table
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << (r.screen ? r.screen : "-") << " / " << (r.global ? r.global : "-") << " / "
+                     << (r.ownDpi ? r.ownDpi : "-"));
+        const auto set = [](const char* name, const char* value) {
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        };
+        set("QT_SCREEN_SCALE_FACTORS", r.screen);
+        set("QT_SCALE_FACTOR", r.global);
+        set("QT_FONT_DPI", r.ownDpi);
+        PrzygotujSrodowisko();
+        EXPECT_DOUBLE_EQ(SkalaPulpitu(), r.factor);
+        EXPECT_EQ(qEnvironmentVariableIsSet("QT_FONT_DPI"), r.dpi != nullptr);
+        if (r.dpi) {
+            EXPECT_EQ(qgetenv("QT_FONT_DPI"), QByteArray(r.dpi));
+        }
+        const QProcessEnvironment next = SrodowiskoPierwotne();
+        EXPECT_EQ(next.contains(QStringLiteral("QT_FONT_DPI")), r.ownDpi != nullptr);
+        if (r.ownDpi) {
+            EXPECT_EQ(next.value(QStringLiteral("QT_FONT_DPI")), QString::fromLatin1(r.ownDpi));
+        }
+    }
+    qunsetenv("QT_FONT_DPI");
+    if (!display.isEmpty()) qputenv("DISPLAY", display);
+}
