@@ -39,9 +39,18 @@ if command -v desktop-file-validate >/dev/null; then
     zm_check "the desktop entry is valid" desktop-file-validate "$entry"
 fi
 for f in usr/share/icons/hicolor/scalable/apps/zmierka.svg usr/share/icons/hicolor/32x32/apps/zmierka.png \
-    usr/share/man/man1/zmierka.1.gz usr/share/doc/zmierka/copyright usr/share/doc/zmierka/changelog.gz; do
+    usr/share/man/man1/zmierka.1.gz usr/share/doc/zmierka/copyright usr/share/doc/zmierka/changelog.gz \
+    usr/share/doc/zmierka/README.md usr/share/doc/zmierka/docs/dwie-zmierki.png; do
     zm_check "/$f in the package" test -s "$root/$f"
 done
+# The licence, and the maker's addresses the build was configured with.
+copyright=$root/usr/share/doc/zmierka/copyright
+grep -qx 'License: Expat' "$copyright" || zm_fail "the copyright file names no MIT (Expat) licence"
+mail=$(sed -n 's/^ZMIERKA_MAIL:STRING=//p' "$ZMIERKA_BUILD/CMakeCache.txt")
+grep -q "<$mail>" "$copyright" || zm_fail "the copyright file lacks the maker's address $mail"
+[[ $(field Maintainer) == *"<$mail>" ]] || zm_fail "the maintainer is $(field Maintainer), not <$mail>"
+[[ $(field Homepage) == "http://$(sed -n 's/^ZMIERKA_WWW:STRING=//p' "$ZMIERKA_BUILD/CMakeCache.txt")" ]] ||
+    zm_fail "the homepage is $(field Homepage)"
 if command -v readelf >/dev/null; then
     readelf -S "$root/usr/lib/zmierka/zmierka" | grep -qE '\.(symtab|debug_info)\b' &&
         zm_fail "the program in the package is not stripped"

@@ -296,10 +296,8 @@ void TestInfo::aboutBoxLinks_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("otwarte");
     // The addresses the build was configured with (placeholders by default).
-    QTest::newRow("mail link") << "Mail"
-                               << QStringLiteral("mailto:%1?Subject=").arg(ZMIERKA_MAIL);
-    QTest::newRow("web page link") << "RUrllabel1"
-                                   << QStringLiteral("http://%1").arg(ZMIERKA_WWW);
+    QTest::newRow("mail link") << "Mail" << QStringLiteral("mailto:%1?Subject=").arg(ZMIERKA_MAIL);
+    QTest::newRow("web page link") << "RUrllabel1" << QStringLiteral("http://%1").arg(ZMIERKA_WWW);
 }
 
 void TestInfo::aboutBoxLinks() {
