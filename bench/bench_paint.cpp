@@ -57,6 +57,30 @@ void BM_RenderujLinijke(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderujLinijke)->Unit(benchmark::kMicrosecond);
 
+// The worst paint the dialog or Cfg.ini can ask for: every spacing 1 and the largest font
+// that is drawn, on a 3000x3000 ruler with ticks on both edges. Argument: horizontal or not.
+// Each iteration is a fresh canvas (a paint event), but the measured texts stay from one to
+// the next, as they do between a ruler's paints.
+void BM_NajgorszeMalowanie(benchmark::State& state) {
+    StanLinijki s = Gesta();
+    s.FPozioma = state.range(0) != 0;
+    s.FDrugaSkala = true;
+    s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1;
+    s.FDlugosc1 = s.FDlugosc2 = 999;  // the longest a field takes
+    const QFont font =
+        CzcionkaZWysokosci(QStringLiteral("Times New Roman"), -NajwiekszaWysokoscCzcionki);
+    constexpr int kBok = 3000;
+    QImage obraz(kBok, kBok, QImage::Format_RGB32);
+    for (auto _ : state) {
+        obraz.fill(KolorRGB(s.FKolorTla));
+        QPainter painter(&obraz);
+        QPainterCanvas canvas(painter, font);
+        RysujLinijke(canvas, s, kBok, kBok);
+    }
+    benchmark::DoNotOptimize(obraz.constBits());
+}
+BENCHMARK(BM_NajgorszeMalowanie)->ArgName("pozioma")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -1,7 +1,9 @@
 #include "dialogs/Konfiguracyjny.h"
 
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -97,10 +99,17 @@ TKonfig::TKonfig(QString settingsPath, QWidget* parent)
         return d->selectedColor();
     };
     WybierzCzcionke = [this](const QFont& start) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, start, this);
-        if (!ok) return std::nullopt;
-        return chosen;
+        QFontDialog dialog(this);
+        dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+        dialog.setCurrentFont(start);
+        // The dialog shows the start in its own terms (a size from its list); confirmed as
+        // shown, the choice is the start itself, not its rounded copy.
+        const QFont pokazana = dialog.currentFont();
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const QFont wybrana = dialog.selectedFont();
+        if (wybrana.family() == pokazana.family() && wybrana.pointSizeF() == pokazana.pointSizeF())
+            return start;
+        return wybrana;
     };
 }
 
@@ -275,7 +284,11 @@ void TKonfig::KolorRamkiClick() {
 }
 
 QFont TKonfig::CzcionkaStartowa() const {
+    // A face known only by another name ("Times New Roman" as fontconfig's alias of Liberation
+    // Serif) is shown as the font it draws with: the font dialog lists real families only and
+    // would open on its first one.
     QFont font(FWartosci.CzcionkaName);
+    if (!QFontDatabase::hasFamily(font.family())) font.setFamily(QFontInfo(font).family());
     const qreal pt =
         PunktyZWysokosci(FWartosci.CzcionkaName, FWartosci.CzcionkaHeight, logicalDpiY());
     if (pt > 0) font.setPointSizeF(pt);
@@ -283,12 +296,18 @@ QFont TKonfig::CzcionkaStartowa() const {
 }
 
 void TKonfig::CzcionkaClick() {
-    const std::optional<QFont> chosen = WybierzCzcionke(CzcionkaStartowa());
+    const QFont start = CzcionkaStartowa();
+    const std::optional<QFont> chosen = WybierzCzcionke(start);
     if (!chosen) return;
-    // Face and height only: style, colour and effects never reach the ruler or the file.
-    if (const std::optional<QString> face =
-            WedlugReguly(Wiersz(&UstawieniaWygladu::CzcionkaName), chosen->family()))
-        FWartosci.CzcionkaName = *face;
+    // Face and height only: style, colour and effects never reach the ruler or the file. The
+    // face or size the dialog was opened on keeps the held name or height: an alias stays an
+    // alias, and a height need not be a whole point size.
+    if (chosen->family() != start.family())
+        if (const std::optional<QString> face =
+                WedlugReguly(Wiersz(&UstawieniaWygladu::CzcionkaName), chosen->family()))
+            FWartosci.CzcionkaName = *face;
+    if (chosen->pointSizeF() == start.pointSizeF() && chosen->pixelSize() == start.pixelSize())
+        return;
     if (chosen->pointSizeF() > 0)
         FWartosci.CzcionkaHeight = WysokoscZPunktow(chosen->pointSizeF(), logicalDpiY());
     else if (chosen->pixelSize() > 0)

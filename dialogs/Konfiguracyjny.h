@@ -111,7 +111,8 @@ public:
     std::function<std::optional<QColor>(const QColor& start)> WybierzKolor;
     std::function<std::optional<QFont>(const QFont& start)> WybierzCzcionke;
 
-    // The font the font dialog starts with: the held face at the held height.
+    // The font the font dialog starts with: the held face (as the font it resolves to, where
+    // it is an alias) at the held height. A choice equal to it changes nothing.
     QFont CzcionkaStartowa() const;
 
 public slots:

@@ -70,18 +70,50 @@ void Kreski(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, TColor k
 // Every number is centred on its place along the ruler and across it, but "0": a horizontal
 // ruler has it 2 pixels in from the left edge, a vertical one at its top edge. The last is
 // the largest multiple of the spacing not above the length, even when it runs past the end.
+// A number whose cell would start inside the cell of the number drawn before it is left out:
+// past 1000 a number is wider than the default spacing, and written over each other they
+// could not be read (the next that fits is drawn, so every other one, or fewer, remains).
+// "0" does not count: it sits apart from its place, and the first number may touch it as it
+// always did.
 void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan) {
     canvas.SetFontColor(stan.FKolorLiczb);
     const int c = os.Grubosc() / 2;
     const QString zero = QStringLiteral("0");
     os.Tekst(canvas, os.Pozioma ? 2 : 0, c - os.SzerokoscWpoprzek(canvas, zero) / 2, zero);
+    qint64 koniec = LLONG_MIN;  // the end of the last number's cell along the ruler
     const int odstep = stan.FOdlegloscLiczb;
     const int m = odstep == 0 ? 0 : os.Dlugosc() / odstep;
-    for (int i = 1; i <= m; ++i) {
+    int najwezszaCyfra = -1;  // measured at the first number left out
+    for (int i = 1; i <= m;) {
         const int miejsce = i * odstep;
         const QString s = QString::number(miejsce);
-        os.Tekst(canvas, miejsce - os.SzerokoscWzdluz(canvas, s) / 2,
-                 c - os.SzerokoscWpoprzek(canvas, s) / 2, s);
+        const int szerokosc = os.SzerokoscWzdluz(canvas, s);
+        const int poczatek = miejsce - szerokosc / 2;
+        if (poczatek >= koniec) {
+            os.Tekst(canvas, poczatek, c - os.SzerokoscWpoprzek(canvas, s) / 2, s);
+            koniec = qint64(poczatek) + szerokosc;
+            ++i;
+            continue;
+        }
+        // Left out. The numbers that surely overlap as well are skipped without measuring
+        // them (with spacing 1 and a large font there are thousands): along a horizontal ruler
+        // no number of this many digits is narrower than as many of the narrowest digit, nor is
+        // a longer one; down a vertical one every cell is one font high.
+        qint64 najwezsza = szerokosc;
+        if (os.Pozioma) {
+            if (najwezszaCyfra < 0) {
+                najwezszaCyfra = os.SzerokoscWzdluz(canvas, QStringLiteral("0"));
+                for (char d = '1'; d <= '9'; ++d)
+                    najwezszaCyfra =
+                        std::min(najwezszaCyfra, os.SzerokoscWzdluz(canvas, QString(QChar(d))));
+            }
+            najwezsza = qint64(s.size()) * najwezszaCyfra;
+        }
+        const qint64 polowa = najwezsza / 2;
+        // The first place whose number could start at `koniec` or later (koniec is set: the
+        // first number is never left out).
+        const qint64 nastepne = (koniec + polowa + odstep - 1) / odstep;
+        i = int(std::clamp<qint64>(nastepne, qint64(i) + 1, qint64(m) + 1));
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -452,8 +454,9 @@ private slots:
         };
         Konfig->show();
         Konfig->Czcionka->click();
-        // The font dialog started at the held face and height.
-        QCOMPARE(poczatkowa.family(), QStringLiteral("Arial"));
+        // The font dialog started at the held face (as the font it draws with, where the face
+        // is an alias) and height.
+        QCOMPARE(poczatkowa.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
         QCOMPARE(poczatkowa.pointSizeF(),
                  PunktyZWysokosci(QStringLiteral("Arial"), -16, Konfig->logicalDpiY()));
         QCOMPARE(Konfig->CzcionkaName(), QStringLiteral("Liberation Serif"));
@@ -465,6 +468,40 @@ private slots:
         QCOMPARE(Konfig->CzcionkaHeight(), -16);
         QCOMPARE(Glowna->CanvasFontName(), QStringLiteral("Arial"));
         QCOMPARE(Glowna->CanvasFontHeight(), -16);
+    }
+
+    // The font dialog confirmed as it opened, or with only the size or only the face changed:
+    // what was not changed keeps its held name or height (an alias stays an alias, a cell
+    // height stays a cell height).
+    void fontChoiceKeepsWhatWasNotChanged_data() {
+        QTest::addColumn<QString>("rodzina");  // empty: the start's family
+        QTest::addColumn<qreal>("punkty");     // 0: the start's size
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<int>("wysokosc");
+        QTest::newRow("untouched") << QString() << 0.0 << QStringLiteral("Times New Roman") << 12;
+        QTest::newRow("size only") << QString() << 20.0 << QStringLiteral("Times New Roman") << -27;
+        QTest::newRow("face only") << QStringLiteral("Liberation Sans") << 0.0 << QStringLiteral("Liberation Sans") << 12;
+    }
+    void fontChoiceKeepsWhatWasNotChanged() {
+        QFETCH(QString, rodzina);
+        QFETCH(qreal, punkty);
+        QFETCH(QString, nazwa);
+        QFETCH(int, wysokosc);
+        Start();
+        QFont poczatkowa;
+        Konfig->WybierzCzcionke = [&](const QFont& start) -> std::optional<QFont> {
+            poczatkowa = start;
+            QFont f = start;
+            if (!rodzina.isEmpty()) f.setFamily(rodzina);
+            if (punkty > 0) f.setPointSizeF(punkty);
+            return f;
+        };
+        Konfig->CzcionkaClick();
+        // "Times New Roman" is an alias here: the dialog is shown the font it resolves to.
+        QCOMPARE(poczatkowa.family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
+        QVERIFY(QFontDatabase::hasFamily(poczatkowa.family()));
+        QCOMPARE(Konfig->CzcionkaName(), nazwa);
+        QCOMPARE(Konfig->CzcionkaHeight(), wysokosc);
     }
 
     void fontCancelledChangesNothing() {

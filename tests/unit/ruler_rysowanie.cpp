@@ -166,6 +166,70 @@ INSTANTIATE_TEST_SUITE_P(
         Petla{"Zero", 250, 0, {}, {}}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
+// Numbers that would overlap the one before: left out, the next that fits drawn.
+struct Nakladanie {
+    const char* nazwa;
+    bool pozioma;
+    int dlugosc, odstep, szerokoscZnaku;
+    QStringList ostatnie;  // the last numbers drawn, in order
+    int ile;               // how many numbers are drawn after "0"
+    friend void PrintTo(const Nakladanie& p, std::ostream* os) { *os << p.nazwa; }
+};
+
+class RysujLinijkeOverlap : public ::testing::TestWithParam<Nakladanie> {};
+
+TEST_P(RysujLinijkeOverlap, NoNumberCoversTheOneBefore) {
+    const Nakladanie& p = GetParam();
+    StanLinijki s = Domyslny(p.pozioma);
+    s.FOdlegloscLiczb = p.odstep;
+    RecordingCanvas canvas(p.szerokoscZnaku, 12);
+    RysujLinijke(canvas, s, p.pozioma ? p.dlugosc : 40, p.pozioma ? 40 : p.dlugosc);
+    QStringList liczby;
+    QList<int> poczatki;
+    for (const QString& l : canvas.Only("TextOut").mid(1)) {
+        liczby << l.section('"', 1, 1);
+        poczatki << l.section('(', 1).section(',', p.pozioma ? 0 : 1, p.pozioma ? 0 : 1).toInt();
+    }
+    ASSERT_EQ(liczby.size(), p.ile);
+    EXPECT_EQ(liczby.mid(liczby.size() - p.ostatnie.size()), p.ostatnie);
+    // Every cell starts at or after the end of the one before, and a number left out would
+    // have started inside the cell before it.
+    const auto dlugoscKomorki = [&](const QString& t) {
+        return p.pozioma ? p.szerokoscZnaku * int(t.size()) : 12;
+    };
+    for (int k = 1; k < liczby.size(); ++k)
+        EXPECT_GE(poczatki[k], poczatki[k - 1] + dlugoscKomorki(liczby[k - 1]))
+            << liczby[k].toStdString();
+    for (int k = 1; k < liczby.size(); ++k)
+        for (int v = liczby[k - 1].toInt() + p.odstep; v < liczby[k].toInt(); v += p.odstep) {
+            const QString t = QString::number(v);
+            EXPECT_LT(v - dlugoscKomorki(t) / 2, poczatki[k - 1] + dlugoscKomorki(liczby[k - 1]))
+                << t.toStdString() << " was left out but fits";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, RysujLinijkeOverlap,
+    ::testing::Values(
+        // Three digits fit the default spacing (18 of 20 pixels): all drawn, as always.
+        Nakladanie{"ThreeDigitsFit", true, 999, 20, 6, {"940", "960", "980"}, 49},
+        // Four do not (24 pixels): from 1000 on every other one.
+        Nakladanie{"FourDigitsEveryOther", true, 1100, 20, 6, {"980", "1020", "1060", "1100"}, 52},
+        Nakladanie{"DockedOn1920", true, 1920, 20, 6, {"1820", "1860", "1900"}, 72},
+        // Spacing 1 with wide digits: only a few, each clear of the one before.
+        Nakladanie{"Spacing1WideDigits",
+                   true,
+                   3000,
+                   1,
+                   128,
+                   {"1", "257", "641", "1089", "1601", "2113", "2625"},
+                   7},
+        // Upright the cells are one font high whatever the number.
+        Nakladanie{"UprightFit", false, 3000, 20, 6, {"2960", "2980", "3000"}, 150},
+        Nakladanie{
+            "UprightSpacing5", false, 100, 5, 6, {"5", "20", "35", "50", "65", "80", "95"}, 7}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
 // ---------------------------------------------------------------------------------------
 // Pictures
 
@@ -446,6 +510,52 @@ INSTANTIATE_TEST_SUITE_P(
         Skrajny{"SpacingMinus1", 3840, 40, 12,
                 [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = -1; }}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+// With a real font: a docked ruler's numbers never cover each other, horizontal or upright.
+class ZapisLiczb final : public RulerCanvas {
+public:
+    explicit ZapisLiczb(RulerCanvas& pod) : FPod(pod) {}
+    QList<QPair<QPoint, QString>> Liczby;
+    void SetWindowColor(TColor c) override { FPod.SetWindowColor(c); }
+    void SetPenColor(TColor c) override { FPod.SetPenColor(c); }
+    void SetBrushColor(TColor c) override { FPod.SetBrushColor(c); }
+    void SetBrushClear() override { FPod.SetBrushClear(); }
+    void SetFontColor(TColor c) override { FPod.SetFontColor(c); }
+    void MoveTo(int x, int y) override { FPod.MoveTo(x, y); }
+    void LineTo(int x, int y) override { FPod.LineTo(x, y); }
+    int TextWidth(const QString& t) override { return FPod.TextWidth(t); }
+    int TextHeight(const QString& t) override { return FPod.TextHeight(t); }
+    void TextOut(int x, int y, const QString& t) override {
+        Liczby.append({QPoint(x, y), t});
+        FPod.TextOut(x, y, t);
+    }
+    void Rectangle(int a, int b, int c, int d) override { FPod.Rectangle(a, b, c, d); }
+
+private:
+    RulerCanvas& FPod;
+};
+
+TEST(RysujLinijkeOverlapPicture, LongRulerNumbersApart) {
+    for (bool pozioma : {true, false}) {
+        SCOPED_TRACE(pozioma ? "pozioma" : "pionowa");
+        const StanLinijki s = Domyslny(pozioma);
+        const int W = pozioma ? 1920 : 40, H = pozioma ? 40 : 1920;
+        QImage img(W, H, QImage::Format_RGB32);
+        QPainter painter(&img);
+        QPainterCanvas canvas(painter, CzcionkaDomyslna());
+        ZapisLiczb zapis(canvas);
+        RysujLinijke(zapis, s, W, H);
+        ASSERT_GT(zapis.Liczby.size(), 2);
+        int koniec = INT_MIN;
+        for (const auto& [miejsce, tekst] : zapis.Liczby.mid(1)) {
+            const int od = pozioma ? miejsce.x() : miejsce.y();
+            EXPECT_GE(od, koniec) << tekst.toStdString();
+            koniec = od + (pozioma ? canvas.TextWidth(tekst) : canvas.TextHeight(tekst));
+        }
+        // Numbers reach the end of the ruler.
+        EXPECT_GE(zapis.Liczby.last().second.toInt(), 1880);
+    }
+}
 
 // The default ruler in plain numbers, as a person would check it on the screen.
 TEST(RysujLinijkeDefault, Horizontal) {
