@@ -58,7 +58,6 @@ int Aplikacja::Uruchom() {
 
     // The file is chosen once, here, and handed down.
     const MiejsceUstawien miejsce = MiejsceUstawienPrzebiegu();
-    const QString path = miejsce.Plik;
 
     // A logout, a shutdown or Ctrl+C closes the ruler as the user's close does, but nobody
     // is there to answer a box: a refused save is written to standard error, and the
@@ -80,10 +79,10 @@ int Aplikacja::Uruchom() {
 
     // Each window goes into its global before its creation handler runs; a failure in
     // a creation handler is reported and start-up goes on.
-    Glowna = new TGlowna(path);
+    Glowna = new TGlowna(miejsce);
     Bezpiecznie([] { Glowna->FormCreate(); });
     if (przerwana()) return 0;
-    Konfig = new TKonfig(path, Glowna);
+    Konfig = new TKonfig(miejsce, Glowna);
     Bezpiecznie([] { Konfig->FormCreate(); });
     if (przerwana()) return 0;
     // The length and About dialogs are made when the menu first asks for them, then kept

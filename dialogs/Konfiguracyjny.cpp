@@ -87,9 +87,9 @@ const TKonfig::PoleKoloru TKonfig::kKolory[] = {
 };
 // clang-format on
 
-TKonfig::TKonfig(QString settingsPath, QWidget* parent)
+TKonfig::TKonfig(MiejsceUstawien miejsce, QWidget* parent)
     : QDialog(parent),
-      FSciezka(std::move(settingsPath)),
+      FMiejsce(std::move(miejsce)),
       FWartosci(DomyslnyWyglad()) {  // the designed values, until the file is read
 
     WybierzKolor = [this](const QColor& start) -> std::optional<QColor> {
@@ -201,7 +201,7 @@ QColorDialog* TKonfig::DialogKolor() {
 // --- load, apply, save --------------------------------------------------------------------
 
 void TKonfig::Wczytaj() {
-    ::Wczytaj(FSciezka, FWartosci);
+    ::Wczytaj(FMiejsce, FWartosci);
 }
 
 QList<TKonfig::BladPola> TKonfig::Bledy(const UstawieniaWygladu& wartosci) {
@@ -242,7 +242,7 @@ void TKonfig::Zastosuj() {
 }
 
 void TKonfig::Zapisz() {
-    ::Zapisz(FSciezka, FWartosci);
+    ::Zapisz(FMiejsce, FWartosci);
 }
 
 void TKonfig::FormCreate() {

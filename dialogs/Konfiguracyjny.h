@@ -18,6 +18,7 @@
 #include "platform/Wyjatek.h"
 #include "ruler/core/StanLinijki.h"
 #include "settings/Klucze.h"
+#include "settings/SciezkaUstawien.h"
 
 class QColorDialog;
 class QFrame;
@@ -39,9 +40,9 @@ class TKonfig : public QDialog {
     Q_OBJECT
 
 public:
-    // settingsPath: the Cfg.ini the values are loaded from and saved to. Holds the designed
+    // miejsce: the Cfg.ini the values are loaded from and saved to. Holds the designed
     // values; loads nothing and makes no controls yet.
-    explicit TKonfig(QString settingsPath, QWidget* parent = nullptr);
+    explicit TKonfig(MiejsceUstawien miejsce, QWidget* parent = nullptr);
     ~TKonfig() override;
 
     // Makes the controls, from the values held (once; the first showing does it).
@@ -135,7 +136,7 @@ private:
     void KolorClick(TPanelKoloru* panel);
 
     Ui::TKonfig* ui = nullptr;
-    QString FSciezka;
+    MiejsceUstawien FMiejsce;
     UstawieniaWygladu FWartosci;
     QColorDialog* FDialogKolor = nullptr;
     QLineEdit* FOstatniaEdycja = nullptr;  // the edit that gets the focus back

@@ -23,9 +23,9 @@ static void InitZasoby() {
     Q_INIT_RESOURCE(zmierka);
 }
 
-TGlowna::TGlowna(QString settingsPath, QWidget* parent)
+TGlowna::TGlowna(MiejsceUstawien miejsce, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
-      FSciezka(std::move(settingsPath)) {
+      FMiejsce(std::move(miejsce)) {
     InitZasoby();
     setObjectName(QStringLiteral("Glowna"));
     setWindowTitle(QStringLiteral("Glowna"));
@@ -203,7 +203,7 @@ void TGlowna::Odswiez() {
 void TGlowna::FormCreate() {
     const Rozmiar2D screen = ScreenSize();
     UstawieniaLinijki& u = FWczytane;
-    Wczytaj(FSciezka, u, {screen.W, screen.H});
+    Wczytaj(FMiejsce, u, {screen.W, screen.H});
     // Neither side: the marks stay as designed, and no ticks are drawn.
     UstawSkale(u.PierwszaSkala, u.DrugaSkala);
     ZmienKierunek(u.Pozioma);
@@ -244,7 +244,7 @@ void TGlowna::FormClose() {
     u.Y = Top();
     u.Szerokosc = ClientWidth();
     u.Wysokosc = ClientHeight();
-    Zapisz(FSciezka, u);  // all of them reach the file together, or none
+    Zapisz(FMiejsce, u);  // all of them reach the file together, or none
 }
 
 void TGlowna::FormResize() {

@@ -12,6 +12,7 @@
 #include "ruler/core/Geometria.h"
 #include "ruler/core/StanLinijki.h"
 #include "settings/Klucze.h"
+#include "settings/SciezkaUstawien.h"
 
 class QAction;
 class QDialog;
@@ -21,8 +22,8 @@ class TGlowna : public QWidget {
     Q_OBJECT
 
 public:
-    // settingsPath: the Cfg.ini this ruler loads from and saves to.
-    explicit TGlowna(QString settingsPath, QWidget* parent = nullptr);
+    // miejsce: the Cfg.ini this ruler loads from and saves to (chosen at start-up).
+    explicit TGlowna(MiejsceUstawien miejsce, QWidget* parent = nullptr);
     ~TGlowna() override;
 
     // Geometry: the only place that knows in which units the ruler is measured.
@@ -77,7 +78,7 @@ public:
     using Dialog = std::function<QDialog*()>;
     void UstawDialogi(Dialog konfig, Dialog rozmiar, Dialog info);
 
-    const QString& PlikUstawien() const { return FSciezka; }
+    const QString& PlikUstawien() const { return FMiejsce.Plik; }
 
     // Window handlers.
     void FormCreate();
@@ -163,7 +164,7 @@ private:
     QPoint FChwytPozycja;     // window position at the press
     Rozmiar2D FChwytRozmiar;  // window size at the press
 
-    QString FSciezka;
+    MiejsceUstawien FMiejsce;
     QString FCanvasFontName;
     int FCanvasFontHeight = 0;
     Dialog FKonfig;

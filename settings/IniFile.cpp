@@ -12,9 +12,7 @@ TIniFile::TIniFile(const MiejsceUstawien& miejsce) : FFileName(miejsce.Plik), FW
 TIniFile::TIniFile(QString fileName, QString wzor)
     : FFileName(std::move(fileName)), FWzor(std::move(wzor)) {}
 
-TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {
-    FWzor = WzorUstawien(FFileName);
-}
+TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {}
 
 TIniFile::~TIniFile() = default;
 

@@ -33,8 +33,7 @@ public:
     // The per-user file: while fileName does not exist, reads come from `wzor` (the Cfg.ini
     // beside the program), and the first write starts fileName as a copy of it.
     TIniFile(QString fileName, QString wzor);
-    // A file by its path alone. For the file chosen at start-up this still finds its `wzor`
-    // (SciezkaUstawien keeps it), for callers that hold only the path.
+    // A file by its path alone, with no starting point.
     explicit TIniFile(QString fileName);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;

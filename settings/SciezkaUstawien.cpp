@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <atomic>
-
 #ifdef Q_OS_WIN
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -56,12 +54,9 @@ QString FolderKonfiguracji() {
 #endif
 }
 
-std::atomic<const MiejsceUstawien*> GWybrane{nullptr};
-
 const MiejsceUstawien& Wybrane() {
     static const MiejsceUstawien wybrane =
         WybierzMiejsceUstawien(QCoreApplication::applicationDirPath());
-    GWybrane.store(&wybrane);
     return wybrane;
 }
 
@@ -79,9 +74,4 @@ MiejsceUstawien MiejsceUstawienPrzebiegu() {
 
 QString SciezkaUstawien() {
     return Wybrane().Plik;
-}
-
-QString WzorUstawien(const QString& plik) {
-    const MiejsceUstawien* m = GWybrane.load();
-    return m && m->Plik == plik ? m->Wzor : QString();
 }

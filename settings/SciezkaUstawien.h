@@ -1,8 +1,14 @@
 #pragma once
 // Where Cfg.ini lives: decided once, at start-up, here and nowhere else.
 #include <QString>
+#include <utility>
 
 struct MiejsceUstawien {
+    MiejsceUstawien() = default;
+    // A bare path (tests, tools): that file, with no starting point.
+    MiejsceUstawien(QString plik, QString wzor = {})
+        : Plik(std::move(plik)), Wzor(std::move(wzor)) {}
+
     QString Plik;  // the Cfg.ini read and written
     // Only for the per-user file: the Cfg.ini beside the program, read while Plik does not
     // exist and copied into it by the first save. Empty otherwise.
@@ -18,10 +24,8 @@ MiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu);
 
 // This run's choice: made for the running executable's folder at the first call and kept,
 // never the current folder. The application takes it once at start-up and hands it down to
-// every TIniFile (TIniFile(const MiejsceUstawien&)).
+// the ruler and the settings dialog, whose loads and saves pass it on to their TIniFile.
 MiejsceUstawien MiejsceUstawienPrzebiegu();
 
-// The same choice's file, for code that holds only a path: TIniFile(QString) finds its
-// Wzor through WzorUstawien (the Wzor of that choice when `plik` is its file; else empty).
+// The file of that choice.
 QString SciezkaUstawien();
-QString WzorUstawien(const QString& plik);

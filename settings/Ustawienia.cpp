@@ -49,9 +49,9 @@ void UstawDomyslne(T& w, RozmiarEkranu ekran, std::span<const KluczUstawien> tab
 }
 
 template <typename T>
-void WczytajWiersze(const QString& plik, T& w, RozmiarEkranu ekran,
+void WczytajWiersze(const MiejsceUstawien& miejsce, T& w, RozmiarEkranu ekran,
                     std::span<const KluczUstawien> tabela) {
-    const TIniFile ini(plik);
+    const TIniFile ini(miejsce);
     for (const KluczUstawien& k : tabela) {
         if (auto p = PoleW<T, bool>(k)) w.*p = ini.ReadBool(kSekcja, Nazwa(k), k.Liczba != 0);
         if (auto p = PoleW<T, qint32>(k)) {
@@ -71,8 +71,9 @@ void WczytajWiersze(const QString& plik, T& w, RozmiarEkranu ekran,
 const QString kBrakKlucza = QStringLiteral("\n");
 
 template <typename T>
-void ZapiszWiersze(const QString& plik, const T& w, std::span<const KluczUstawien> tabela) {
-    TIniFile ini(plik);
+void ZapiszWiersze(const MiejsceUstawien& miejsce, const T& w,
+                   std::span<const KluczUstawien> tabela) {
+    TIniFile ini(miejsce);
     // Whether a key written only when changed is there already is the file's state before
     // this save.
     const auto pominiety = [&](const KluczUstawien& k, bool domyslny) {
@@ -110,23 +111,24 @@ UstawieniaWygladu DomyslnyWyglad(std::span<const KluczUstawien> tabela) {
     return w;
 }
 
-void Wczytaj(const QString& plik, UstawieniaLinijki& w, RozmiarEkranu ekran,
+void Wczytaj(const MiejsceUstawien& miejsce, UstawieniaLinijki& w, RozmiarEkranu ekran,
              std::span<const KluczUstawien> tabela) {
-    WczytajWiersze(plik, w, ekran, tabela);
+    WczytajWiersze(miejsce, w, ekran, tabela);
 }
 
-void Wczytaj(const QString& plik, UstawieniaWygladu& w, std::span<const KluczUstawien> tabela) {
-    WczytajWiersze(plik, w, {}, tabela);
+void Wczytaj(const MiejsceUstawien& miejsce, UstawieniaWygladu& w,
+             std::span<const KluczUstawien> tabela) {
+    WczytajWiersze(miejsce, w, {}, tabela);
 }
 
-void Zapisz(const QString& plik, const UstawieniaLinijki& w,
+void Zapisz(const MiejsceUstawien& miejsce, const UstawieniaLinijki& w,
             std::span<const KluczUstawien> tabela) {
-    ZapiszWiersze(plik, w, tabela);
+    ZapiszWiersze(miejsce, w, tabela);
 }
 
-void Zapisz(const QString& plik, const UstawieniaWygladu& w,
+void Zapisz(const MiejsceUstawien& miejsce, const UstawieniaWygladu& w,
             std::span<const KluczUstawien> tabela) {
-    ZapiszWiersze(plik, w, tabela);
+    ZapiszWiersze(miejsce, w, tabela);
 }
 
 qint32 WedlugReguly(const KluczUstawien& k, qint32 wartosc) {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "settings/Klucze.h"
+#include "settings/SciezkaUstawien.h"
 
 // The primary display's full size, for the defaults and bounds that depend on it.
 struct RozmiarEkranu {
@@ -23,16 +24,16 @@ UstawieniaWygladu DomyslnyWyglad(std::span<const KluczUstawien> tabela = klucz::
 // Reads the owner's keys from the file into `w`: a missing key or an unreadable number gives
 // the default, and each value is kept to its rule (a rule may keep what `w` held). A read
 // never fails.
-void Wczytaj(const QString& plik, UstawieniaLinijki& w, RozmiarEkranu ekran,
+void Wczytaj(const MiejsceUstawien& miejsce, UstawieniaLinijki& w, RozmiarEkranu ekran,
              std::span<const KluczUstawien> tabela = klucz::Wszystkie);
-void Wczytaj(const QString& plik, UstawieniaWygladu& w,
+void Wczytaj(const MiejsceUstawien& miejsce, UstawieniaWygladu& w,
              std::span<const KluczUstawien> tabela = klucz::Wszystkie);
 
 // Writes the owner's keys as one whole: all of them reach the file, or none (a refused write
 // throws EIniFileException "Unable to write to <path>").
-void Zapisz(const QString& plik, const UstawieniaLinijki& w,
+void Zapisz(const MiejsceUstawien& miejsce, const UstawieniaLinijki& w,
             std::span<const KluczUstawien> tabela = klucz::Wszystkie);
-void Zapisz(const QString& plik, const UstawieniaWygladu& w,
+void Zapisz(const MiejsceUstawien& miejsce, const UstawieniaWygladu& w,
             std::span<const KluczUstawien> tabela = klucz::Wszystkie);
 
 // A key's rule applied to a value that comes from elsewhere than the file:

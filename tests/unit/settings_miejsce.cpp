@@ -67,9 +67,7 @@ TEST(settings_miejsce, ThisRunsChoiceIsMadeOnce) {
     const Zmienna xdg("XDG_CONFIG_HOME", QByteArray("/elsewhere"));
     const Zmienna home("HOME", QByteArray("/elsewhere"));
     EXPECT_EQ(SciezkaUstawien(), plik);
-    // TIniFile objects bound to that file take its starting point; others none.
-    EXPECT_EQ(WzorUstawien(plik), m.Wzor);
-    EXPECT_EQ(WzorUstawien(QStringLiteral("/other/Cfg.ini")), QString());
+    EXPECT_EQ(MiejsceUstawienPrzebiegu().Wzor, m.Wzor);
 }
 
 struct Konfiguracja {
