@@ -478,9 +478,11 @@ private slots:
         QTest::addColumn<qreal>("punkty");     // 0: the start's size
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<int>("wysokosc");
+        // clang-format off
         QTest::newRow("untouched") << QString() << 0.0 << QStringLiteral("Times New Roman") << 12;
         QTest::newRow("size only") << QString() << 20.0 << QStringLiteral("Times New Roman") << -27;
         QTest::newRow("face only") << QStringLiteral("Liberation Sans") << 0.0 << QStringLiteral("Liberation Sans") << 12;
+        // clang-format on
     }
     void fontChoiceKeepsWhatWasNotChanged() {
         QFETCH(QString, rodzina);
