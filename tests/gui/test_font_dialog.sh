@@ -49,7 +49,8 @@ zm_expect_eq "CzcionkaName after an untouched font dialog" \
 zm_expect_eq "CzcionkaHeight after an untouched font dialog" \
     "$(zm_cfg_value "$ZM_DIR/Cfg.ini" CzcionkaHeight)" 12
 zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler is not painted after OK"
-zm_wait_until 10 eval '[[ $(ruler_picture) == "$before" ]]' ||
+same_picture() { [[ $(ruler_picture) == "$before" ]]; }
+zm_wait_until 10 same_picture ||
     zm_fail "the ruler's picture changed after an untouched font dialog"
 
 zm_exit_by_menu
