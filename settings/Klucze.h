@@ -37,7 +37,8 @@ enum class Regula {
     SrodekEkranuX,     // default: the smallest ruler centred across the primary display...
     SrodekEkranuY,     // ...and down it (the row's own default is not used)
     WysokoscRysowana,  // drawn within -Granica..Granica, the sign kept; the file keeps the value
-    NazwaCzcionki      // cut to its first Granica characters; an empty one keeps the face held
+    NazwaCzcionki,     // cut to its first Granica characters; an empty one keeps the face held
+    Przedzial          // kept within Najmniej..Granica at load
 };
 
 // When a save writes a key.
@@ -56,6 +57,16 @@ struct UstawieniaLinijki {
     qint32 X = 0;
     qint32 Y = 0;
     bool Zablokuj = false;
+    // The pointer's readout (the menu "Dodatki").
+    bool OdczytKursora = false;
+    qint32 JednostkaOdczytu = 0;  // the numbers of Jednostka (ruler/core/Odczyt.h)
+    qint32 PikseliNaCal = 0;      // 0: as the screen reports its size
+    TColor KolorOdczytu = 0;
+    // The see-through and magnifier additions (all off by default).
+    qint32 Nieprzezroczystosc = 0;  // per cent
+    bool PrzenikanieKlikniec = false;
+    bool Lupa = false;
+    qint32 PowiekszenieLupy = 0;
     friend bool operator==(const UstawieniaLinijki&, const UstawieniaLinijki&) = default;
 };
 
@@ -91,6 +102,7 @@ struct KluczUstawien {
     Regula Zasada = Regula::Brak;
     qint32 Granica = 0;  // the rule's bound, where it has one
     Zapis Kiedy = Zapis::Zawsze;
+    qint32 Najmniej = 0;  // the lower bound of Przedzial
 };
 
 namespace klucz {
@@ -100,6 +112,7 @@ using W = UstawieniaWygladu;
 using enum Kodowanie;
 using enum Wlasciciel;
 using enum Regula;
+using enum Zapis;
 
 // The order is that of the saves: a new file lists the keys so.
 // clang-format off
@@ -125,6 +138,18 @@ inline constexpr auto Wszystkie = std::to_array<KluczUstawien>({
     // The old font record held at most 31 characters of a face name.
     {"CzcionkaName",   &W::CzcionkaName,   Tekst,     Wyglad,  0, "Times New Roman", NazwaCzcionki, 31},
     {"CzcionkaHeight", &W::CzcionkaHeight, Calkowita, Wyglad,  12, nullptr, WysokoscRysowana, NajwiekszaWysokoscCzcionki},
+    // The pointer's readout: a file whose user never turned it on keeps its old lines.
+    {"OdczytKursora",    &L::OdczytKursora,    Logiczna,  Linijka, 0,     nullptr, Brak, 0, Zapis::GdyZmieniony},
+    {"JednostkaOdczytu", &L::JednostkaOdczytu, Calkowita, Linijka, 0,     nullptr, Brak, 0, Zapis::GdyZmieniony},
+    {"PikseliNaCal",     &L::PikseliNaCal,     Calkowita, Linijka, 0,     nullptr, Brak, 0, Zapis::GdyZmieniony},
+    {"KolorOdczytu",     &L::KolorOdczytu,     Calkowita, Linijka, clRed, nullptr, Brak, 0, Zapis::GdyZmieniony},
+    // See-through and magnifier: opt-in, so an untouched file never gets them. A ruler more
+    // transparent than the menu offers could be lost on the screen; a magnification below 2
+    // shows nothing enlarged.
+    {"Nieprzezroczystosc",  &L::Nieprzezroczystosc,  Calkowita, Linijka, 100, nullptr, Przedzial, 100, Zapis::GdyZmieniony, 25},
+    {"PrzenikanieKlikniec", &L::PrzenikanieKlikniec, Logiczna,  Linijka, 0,   nullptr, Brak,      0,   Zapis::GdyZmieniony},
+    {"Lupa",                &L::Lupa,                Logiczna,  Linijka, 0,   nullptr, Brak,      0,   Zapis::GdyZmieniony},
+    {"PowiekszenieLupy",    &L::PowiekszenieLupy,    Calkowita, Linijka, 8,   nullptr, Przedzial, 32,  Zapis::GdyZmieniony, 2},
 });
 // clang-format on
 
@@ -153,6 +178,8 @@ constexpr bool RegulaPasuje(Regula r, Kodowanie kod, qint32 granica) {
         case BokOkna:
         case WysokoscRysowana:
             return kod == Calkowita && granica > 0;
+        case Przedzial:
+            return kod == Calkowita;
     }
     return false;
 }
@@ -178,7 +205,10 @@ constexpr bool WierszSpojny(const KluczUstawien& k) {
                           (k.Kod != Logiczna || k.Liczba == 0 || k.Liczba == 1);
     const bool zapis =
         k.Kiedy == Zapis::Zawsze || (k.Zasada != SrodekEkranuX && k.Zasada != SrodekEkranuY);
-    return typ && domyslna && RegulaPasuje(k.Zasada, k.Kod, k.Granica) && zapis;
+    // A range holds its default.
+    const bool przedzial =
+        k.Zasada != Przedzial || (k.Najmniej <= k.Liczba && k.Liczba <= k.Granica);
+    return typ && domyslna && RegulaPasuje(k.Zasada, k.Kod, k.Granica) && zapis && przedzial;
 }
 
 constexpr bool TabelaSpojna() {

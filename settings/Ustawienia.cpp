@@ -58,7 +58,12 @@ void WczytajWiersze(const MiejsceUstawien& miejsce, T& w, RozmiarEkranu ekran,
             const qint32 v = ini.ReadInteger(kSekcja, Nazwa(k), DomyslnaLiczba(k, ekran));
             // No longer than the program could make it itself: a window's memory grows with
             // its size.
-            w.*p = k.Zasada == Regula::BokOkna ? std::min(v, NajdluzszyBok(ekran.W, ekran.H)) : v;
+            if (k.Zasada == Regula::BokOkna)
+                w.*p = std::min(v, NajdluzszyBok(ekran.W, ekran.H));
+            else if (k.Zasada == Regula::Przedzial)
+                w.*p = WedlugReguly(k, v);
+            else
+                w.*p = v;
         }
         if (auto p = PoleW<T, QString>(k)) {
             const QString v = ini.ReadString(kSekcja, Nazwa(k), QString::fromLatin1(k.Tekst));
@@ -133,6 +138,7 @@ void Zapisz(const MiejsceUstawien& miejsce, const UstawieniaWygladu& w,
 
 qint32 WedlugReguly(const KluczUstawien& k, qint32 wartosc) {
     if (k.Zasada == Regula::WysokoscRysowana) return std::clamp(wartosc, -k.Granica, k.Granica);
+    if (k.Zasada == Regula::Przedzial) return std::clamp(wartosc, k.Najmniej, k.Granica);
     return wartosc;
 }
 

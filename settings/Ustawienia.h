@@ -37,7 +37,7 @@ void Zapisz(const MiejsceUstawien& miejsce, const UstawieniaWygladu& w,
             std::span<const KluczUstawien> tabela = klucz::Wszystkie);
 
 // A key's rule applied to a value that comes from elsewhere than the file:
-// the number as it is drawn (WysokoscRysowana), else as it is;
+// the number as it is drawn (WysokoscRysowana), kept within its range (Przedzial), else as it is;
 qint32 WedlugReguly(const KluczUstawien& k, qint32 wartosc);
 // a text as it is kept (NazwaCzcionki: cut, and nothing for an empty one), else as it is.
 std::optional<QString> WedlugReguly(const KluczUstawien& k, const QString& tekst);

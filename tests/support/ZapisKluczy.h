@@ -13,7 +13,8 @@
 #include "settings/Klucze.h"
 
 // Empty when the file written from nothing by one save of `kto` holds exactly the keys of
-// `kto` in the forms of their Kod; else what is wrong.
+// `kto` (those written only when changed, where they were) in the forms of their Kod; else
+// what is wrong.
 inline QString ZapisWedlugTabeli(const QByteArray& plik, Wlasciciel kto) {
     QMap<QString, QString> zapisane;
     const QList<QByteArray> linie = plik.split('\n');

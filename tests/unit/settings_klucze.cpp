@@ -74,14 +74,15 @@ T Wczytane(const QString& plik, T w = {}) {
     return w;
 }
 
-// A value other than the default that every rule keeps as it is.
-bool Inna(bool v) {
+// A value other than the default that every rule keeps as it is (within a range's bounds).
+bool Inna(bool v, const KluczUstawien&) {
     return !v;
 }
-qint32 Inna(qint32 v) {
+qint32 Inna(qint32 v, const KluczUstawien& k) {
+    if (k.Zasada == Regula::Przedzial) return v < k.Granica ? v + 1 : v - 1;
     return v + 7;
 }
-QString Inna(const QString& v) {
+QString Inna(const QString& v, const KluczUstawien&) {
     return v.left(20) + QStringLiteral("7");
 }
 
@@ -107,7 +108,7 @@ TEST_P(KeyRow, SavedValueLoadsBack) {
         [&](auto pole) {
             using T = typename Wartosci<decltype(pole)>::Typ;
             T w = Domyslne<T>();
-            w.*pole = Inna(w.*pole);
+            w.*pole = Inna(w.*pole, k);
             Zapisz(Plik(), w);
             EXPECT_EQ(ZapisWedlugTabeli(Zawartosc(Plik()), k.Kto), QString());
             EXPECT_TRUE(Wczytane<T>(Plik()) == w);
@@ -124,7 +125,7 @@ TEST_P(KeyRow, MissingOrUnreadableGivesTheDefault) {
             using T = typename Wartosci<decltype(pole)>::Typ;
             using V = std::remove_cvref_t<decltype(T{}.*pole)>;
             T przed = Domyslne<T>();
-            przed.*pole = Inna(przed.*pole);
+            przed.*pole = Inna(przed.*pole, k);
             ZapiszPlik(Plik(), "[Cfg]\r\n");
             EXPECT_EQ(Wczytane<T>(Plik(), przed).*pole, Domyslne<T>().*pole);
 
@@ -238,6 +239,51 @@ TEST(settings_klucze, KeyWrittenOnlyWhenChangedOrPresent) {
     w.CzcionkaHeight = 12;  // back to the default: the key is in the file, so it is written
     Zapisz(plik, w, tabela);
     EXPECT_TRUE(Zawartosc(plik).contains("\r\nCzcionkaHeight=12\r\n"));
+}
+
+// The see-through and magnifier keys are opt-in: a ruler saved with them as they came (from
+// no file, or from an old file without them) leaves the file as it always was; a value out of
+// its range loads at the nearest bound.
+TEST(settings_klucze, AdditionsStayOutOfAnUntouchedFileAndLoadWithinTheirRanges) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("Cfg.ini"));
+    const QByteArray stary =
+        "[Cfg]\r\nPierwszaSkala=1\r\nDrugaSkala=0\r\nPozioma=1\r\nZablokuj=0\r\nX=387\r\n"
+        "Y=364\r\nSzerokosc=250\r\nWysokosc=40\r\n";
+    ZapiszPlik(plik, stary);
+    const UstawieniaLinijki w = Wczytane<UstawieniaLinijki>(plik);
+    EXPECT_EQ(w.Nieprzezroczystosc, 100);
+    EXPECT_FALSE(w.PrzenikanieKlikniec);
+    EXPECT_FALSE(w.Lupa);
+    EXPECT_EQ(w.PowiekszenieLupy, 8);
+    Zapisz(plik, w);
+    EXPECT_EQ(Zawartosc(plik), stary);
+    QFile::remove(plik);
+    Zapisz(plik, DomyslnaLinijka(kEkran));
+    EXPECT_EQ(Zawartosc(plik),
+              QByteArray("[Cfg]\r\nPierwszaSkala=1\r\nDrugaSkala=0\r\nPozioma=1\r\nZablokuj=0\r\n"
+                         "X=387\r\nY=364\r\nSzerokosc=250\r\nWysokosc=40\r\n"));
+
+    struct Przypadek {
+        QByteArray Wiersze;
+        qint32 Nieprzezroczystosc;
+        qint32 Powiekszenie;
+    };
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {"Nieprzezroczystosc=0\nPowiekszenieLupy=0\n",       25,  2},
+        {"Nieprzezroczystosc=-5\nPowiekszenieLupy=1\n",      25,  2},
+        {"Nieprzezroczystosc=60\nPowiekszenieLupy=5\n",      60,  5},
+        {"Nieprzezroczystosc=250\nPowiekszenieLupy=1000\n",  100, 32},
+        {"Nieprzezroczystosc=25\nPowiekszenieLupy=32\n",     25,  32},
+    };
+    // clang-format on
+    for (const Przypadek& p : przypadki) {
+        ZapiszPlik(plik, "[Cfg]\n" + p.Wiersze);
+        const UstawieniaLinijki u = Wczytane<UstawieniaLinijki>(plik);
+        EXPECT_EQ(u.Nieprzezroczystosc, p.Nieprzezroczystosc) << p.Wiersze.constData();
+        EXPECT_EQ(u.PowiekszenieLupy, p.Powiekszenie) << p.Wiersze.constData();
+    }
 }
 
 TEST(settings_klucze, RefusedSaveThrowsTheFilesPath) {

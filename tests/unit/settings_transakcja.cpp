@@ -59,10 +59,13 @@ quint64 Wezel(const QString& sciezka) {
 
 const QString Cfg = QStringLiteral("Cfg");
 
-// The ruler's close: eight keys, the values of one state.
+// The ruler's close: the eight keys it writes at every save, the values of one state.
+bool ZawszeZamkniecia(const KluczUstawien& k) {
+    return k.Kto == Wlasciciel::Linijka && k.Kiedy == Zapis::Zawsze;
+}
 void ZapiszStan(TIniFile& ini, int n) {
     for (const KluczUstawien& k : klucz::Wszystkie)
-        if (k.Kto == Wlasciciel::Linijka) ini.WriteInteger(Cfg, QLatin1String(k.Nazwa), n);
+        if (ZawszeZamkniecia(k)) ini.WriteInteger(Cfg, QLatin1String(k.Nazwa), n);
 }
 
 // ---- the same edits as single writes, in one replace ----
@@ -139,9 +142,13 @@ INSTANTIATE_TEST_SUITE_P(settings_transakcja, SameAsSingleWrites, ::testing::Val
 TEST(settings_transakcja, UnchangedValuesLeaveTheFileUntouched) {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
-    const QByteArray stan(
+    QByteArray stan(
         "[Cfg]\r\nPierwszaSkala=4\r\nDrugaSkala=4\r\nPozioma=4\r\nSzerokosc=4\r\n"
         "Wysokosc=4\r\nX=  4\r\nY=\"4\"\r\nZablokuj=4\r\n");
+    // The ruler's other keys, in their plain form.
+    for (const KluczUstawien& k : klucz::Wszystkie)
+        if (k.Kto == Wlasciciel::Linijka && !stan.contains(QByteArray("\n") + k.Nazwa + '='))
+            stan += QByteArray(k.Nazwa) + "=4\r\n";
     Zapisz(sciezka, stan);
     const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
     {
@@ -275,8 +282,7 @@ TEST(settings_transakcja, KilledSavesLeaveAWholeState) {
         const TIniFile ini(sciezka);
         QHash<qint32, int> wartosci;
         for (const KluczUstawien& k : klucz::Wszystkie)
-            if (k.Kto == Wlasciciel::Linijka)
-                ++wartosci[ini.ReadInteger(Cfg, QLatin1String(k.Nazwa), -1)];
+            if (ZawszeZamkniecia(k)) ++wartosci[ini.ReadInteger(Cfg, QLatin1String(k.Nazwa), -1)];
         ASSERT_EQ(wartosci.size(), 1) << "a mix after a kill:\n" << plik.toStdString();
         ASSERT_NE(wartosci.begin().key(), -1);
         if (Pliki(katalog.path()).size() > 1) ++zPozostalosciami;
@@ -541,8 +547,7 @@ TEST_P(Permissions, SaveGoesThroughOrChangesNothing) {
     QHash<qint32, int> wartosci;
     const TIniFile po(sciezka);
     for (const KluczUstawien& k : klucz::Wszystkie)
-        if (k.Kto == Wlasciciel::Linijka)
-            ++wartosci[po.ReadInteger(Cfg, QLatin1String(k.Nazwa), -1)];
+        if (ZawszeZamkniecia(k)) ++wartosci[po.ReadInteger(Cfg, QLatin1String(k.Nazwa), -1)];
     if (zapisany) {
         EXPECT_EQ(wartosci, (QHash<qint32, int>{{9, 8}}));
     } else {

@@ -136,11 +136,14 @@ TEST(settings_wspolbieznosc, WritersKeepEachOthersKeysAndReadersSeeWholeFiles) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString blad;
     ASSERT_TRUE(Kompletny(f.readAll(), teraz, blad)) << blad.toStdString();
-    EXPECT_EQ(teraz.size(), int(klucz::Wszystkie.size()));
+    // The writers' keys, five each from the table's start, and no other, hold the last round.
+    EXPECT_EQ(teraz.size(), Pisarze * 5);
     const TIniFile ini(sciezka);
-    for (const KluczUstawien& k : klucz::Wszystkie)
+    for (std::size_t i = 0; i < std::size_t(Pisarze * 5); ++i) {
+        const KluczUstawien& k = klucz::Wszystkie[i];
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("Cfg"), QLatin1String(k.Nazwa), -1), Rundy - 1)
             << k.Nazwa;
+    }
     EXPECT_EQ(Pliki(katalog.path()), QStringList{"Cfg.ini"});
     RecordProperty("snapshots", migawki);
 }
