@@ -117,6 +117,30 @@ void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan) {
     }
 }
 
+// The readout: a one-pixel hairline across the ruler at the pointer (and at point A), where
+// that lies on the ruler, and the reading on a cell of the background beside the pointer's
+// line, right of it where it fits, else left of it, and always on the ruler; across the ruler
+// it is centred like the numbers (from the first edge when it is wider than the ruler).
+void Odczyt(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, const OdczytRysowany& o) {
+    canvas.SetPenColor(o.Kolor);
+    const auto kreska = [&](int wzdluz) {
+        if (0 <= wzdluz && wzdluz < os.Dlugosc()) os.Linia(canvas, wzdluz, 0, os.Grubosc());
+    };
+    if (o.PunktA) kreska(*o.PunktA);
+    kreska(o.Kursor);
+    if (o.Tekst.isEmpty()) return;
+    canvas.SetBrushColor(stan.FKolorTla);
+    canvas.SetFontColor(o.Kolor);
+    const int wzdluz = os.SzerokoscWzdluz(canvas, o.Tekst);
+    const int wpoprzek = os.SzerokoscWpoprzek(canvas, o.Tekst);
+    const int ostatni = os.Dlugosc() - 1 - wzdluz;  // the last start that keeps it on the ruler
+    int start = o.Kursor + 3;
+    if (start > ostatni) start = o.Kursor - 2 - wzdluz;
+    start = std::max(1, std::min(start, ostatni));
+    const int wpoprzekStart = std::max(1, os.Grubosc() / 2 - wpoprzek / 2);
+    os.Tekst(canvas, start, wpoprzekStart, o.Tekst);
+}
+
 // The frame, over everything, along the outermost pixels.
 void Ramka(RulerCanvas& canvas, const StanLinijki& stan, int W, int H) {
     canvas.SetBrushClear();
@@ -126,24 +150,27 @@ void Ramka(RulerCanvas& canvas, const StanLinijki& stan, int W, int H) {
 
 }  // namespace
 
-void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H) {
+void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H,
+                  const OdczytRysowany* odczyt) {
     const Os os{stan.FPozioma, W, H};
     Tlo(canvas, stan);
     // Fine ticks first: the coarse ones are drawn over them.
     Kreski(canvas, os, stan, stan.FKolor1, stan.FOdleglosc1, stan.FDlugosc1);
     Kreski(canvas, os, stan, stan.FKolor2, stan.FOdleglosc2, stan.FDlugosc2);
     Liczby(canvas, os, stan);
+    if (odczyt) Odczyt(canvas, os, stan, *odczyt);
     Ramka(canvas, stan, W, H);
 }
 
-QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H) {
+QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H,
+                       const OdczytRysowany* odczyt) {
     if (W <= 0 || H <= 0) return {};
     QImage obraz(W, H, QImage::Format_RGB32);
     obraz.fill(KolorRGB(stan.FKolorTla));
     QPainter painter(&obraz);
     {
         QPainterCanvas canvas(painter, font);
-        RysujLinijke(canvas, stan, W, H);
+        RysujLinijke(canvas, stan, W, H, odczyt);
     }
     painter.end();
     return obraz;

@@ -3,13 +3,27 @@
 // the middle, a frame. Recomputed from the ruler's fields at every paint.
 #include <QFont>
 #include <QImage>
+#include <QString>
+#include <optional>
 
 #include "platform/RulerCanvas.h"
 #include "ruler/core/StanLinijki.h"
 
-// One paint of the ruler, client size W x H, in the canvas's call order.
-void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H);
+// The pointer's readout over the ruler: a hairline across it where the pointer is along it
+// (and one where point A is), and the reading beside it.
+struct OdczytRysowany {
+    int Kursor = 0;             // the pointer's offset along the ruler, device pixels
+    std::optional<int> PunktA;  // point A's offset along the ruler, when A is marked
+    QString Tekst;              // the reading as shown
+    TColor Kolor = 0;           // the hairlines and the reading
+};
+
+// One paint of the ruler, client size W x H, in the canvas's call order; with a readout, it
+// is drawn over the numbers and under the frame.
+void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H,
+                  const OdczytRysowany* odczyt = nullptr);
 
 // For tests, the benchmark and screenshots: fills a W x H image with FKolorTla (as the window
 // system does before a paint), then paints the ruler on it with font.
-QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H);
+QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H,
+                       const OdczytRysowany* odczyt = nullptr);

@@ -11,6 +11,7 @@
 #include "platform/QPainterCanvas.h"
 #include "platform/WysokoscCzcionki.h"
 #include "ruler/core/RysowanieLinijki.h"
+#include "support/DomyslnaLinijka.h"
 #include "support/RecordingCanvas.h"
 
 // Readable QString values in failure messages.
@@ -19,24 +20,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace {
-
-StanLinijki Domyslny(bool pozioma) {
-    StanLinijki s;
-    s.FPozioma = pozioma;
-    s.FPierwszaSkala = true;
-    s.FDrugaSkala = false;
-    s.FOdleglosc1 = 2;
-    s.FOdleglosc2 = 10;
-    s.FDlugosc1 = 7;
-    s.FDlugosc2 = 15;
-    s.FOdlegloscLiczb = 20;
-    s.FKolor1 = clBlack;
-    s.FKolor2 = clBlack;
-    s.FKolorLiczb = clBlack;
-    s.FKolorTla = clJasnozolty;
-    s.FKolorRamki = clBlack;
-    return s;
-}
 
 QFont CzcionkaDomyslna() {
     return CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
@@ -132,7 +115,7 @@ TEST_P(RysujLinijkeLoops, TickAndNumberPositions) {
     const Petla& p = GetParam();
     for (bool pozioma : {true, false}) {
         SCOPED_TRACE(pozioma ? "pozioma" : "pionowa");
-        StanLinijki s = Domyslny(pozioma);
+        StanLinijki s = DomyslnaLinijka(pozioma);
         s.FOdleglosc1 = p.odstep;
         s.FOdleglosc2 = 0;  // coarse loop off, so every MoveTo belongs to the fine one
         s.FOdlegloscLiczb = p.odstep;
@@ -180,7 +163,7 @@ class RysujLinijkeOverlap : public ::testing::TestWithParam<Nakladanie> {};
 
 TEST_P(RysujLinijkeOverlap, NoNumberCoversTheOneBefore) {
     const Nakladanie& p = GetParam();
-    StanLinijki s = Domyslny(p.pozioma);
+    StanLinijki s = DomyslnaLinijka(p.pozioma);
     s.FOdlegloscLiczb = p.odstep;
     RecordingCanvas canvas(p.szerokoscZnaku, 12);
     RysujLinijke(canvas, s, p.pozioma ? p.dlugosc : 40, p.pozioma ? 40 : p.dlugosc);
@@ -371,7 +354,7 @@ class RysujLinijkePicture : public ::testing::TestWithParam<Obraz> {};
 
 TEST_P(RysujLinijkePicture, EveryPixelInPlace) {
     const Obraz& o = GetParam();
-    StanLinijki s = Domyslny(o.W > o.H);
+    StanLinijki s = DomyslnaLinijka(o.W > o.H);
     if (o.zmien) o.zmien(s);
     const QFont font = CzcionkaDomyslna();
     {
@@ -448,7 +431,7 @@ class RysujLinijkeExtreme : public ::testing::TestWithParam<Skrajny> {};
 
 TEST_P(RysujLinijkeExtreme, PaintsAndFinishes) {
     const Skrajny& p = GetParam();
-    StanLinijki s = Domyslny(p.W >= p.H);
+    StanLinijki s = DomyslnaLinijka(p.W >= p.H);
     s.FDrugaSkala = true;
     if (p.zmien) p.zmien(s);
     const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), p.wysokoscCzcionki);
@@ -538,7 +521,7 @@ private:
 TEST(RysujLinijkeOverlapPicture, LongRulerNumbersApart) {
     for (bool pozioma : {true, false}) {
         SCOPED_TRACE(pozioma ? "pozioma" : "pionowa");
-        const StanLinijki s = Domyslny(pozioma);
+        const StanLinijki s = DomyslnaLinijka(pozioma);
         const int W = pozioma ? 1920 : 40, H = pozioma ? 40 : 1920;
         QImage img(W, H, QImage::Format_RGB32);
         QPainter painter(&img);
@@ -559,7 +542,7 @@ TEST(RysujLinijkeOverlapPicture, LongRulerNumbersApart) {
 
 // The default ruler in plain numbers, as a person would check it on the screen.
 TEST(RysujLinijkeDefault, Horizontal) {
-    const QImage img = RenderujLinijke(Domyslny(true), CzcionkaDomyslna(), 250, 40);
+    const QImage img = RenderujLinijke(DomyslnaLinijka(true), CzcionkaDomyslna(), 250, 40);
     const QRgb czarny = 0, zolty = Rgb(clJasnozolty);
     EXPECT_EQ(Piksel(img, 100, 30), zolty);
     for (int x = 1; x < 249; ++x) {
@@ -573,7 +556,7 @@ TEST(RysujLinijkeDefault, Horizontal) {
 
     // Over a stale background the twelve cells show, centred on x and on y = 20.
     const QRgb stare = 0x404040;
-    const QImage st = Namaluj(Domyslny(true), CzcionkaDomyslna(), 250, 40, stare);
+    const QImage st = Namaluj(DomyslnaLinijka(true), CzcionkaDomyslna(), 250, 40, stare);
     QList<QPair<int, int>> przebiegi;
     for (int x = 1; x < 249; ++x) {
         if (Piksel(st, x, 20) == stare) continue;
@@ -596,7 +579,7 @@ TEST(RysujLinijkeDefault, Horizontal) {
 }
 
 TEST(RysujLinijkeDefault, Vertical) {
-    const QImage img = RenderujLinijke(Domyslny(false), CzcionkaDomyslna(), 40, 250);
+    const QImage img = RenderujLinijke(DomyslnaLinijka(false), CzcionkaDomyslna(), 40, 250);
     const QRgb czarny = 0, zolty = Rgb(clJasnozolty);
     for (int y = 1; y < 249; ++y) {
         const int dl = y % 10 == 0 ? 15 : y % 2 == 0 ? 7 : 0;
@@ -605,7 +588,7 @@ TEST(RysujLinijkeDefault, Vertical) {
             ASSERT_EQ(Piksel(img, x, y), x < dl ? czarny : zolty) << "x=" << x << " y=" << y;
     }
     const QRgb stare = 0x404040;
-    const QImage st = Namaluj(Domyslny(false), CzcionkaDomyslna(), 40, 250, stare);
+    const QImage st = Namaluj(DomyslnaLinijka(false), CzcionkaDomyslna(), 40, 250, stare);
     QList<QPair<int, int>> przebiegi;
     for (int y = 1; y < 249; ++y) {
         if (Piksel(st, 20, y) == stare) continue;
@@ -621,7 +604,7 @@ TEST(RysujLinijkeDefault, Vertical) {
 }
 
 TEST(RysujLinijke, EmptyImagePaintsNothing) {
-    EXPECT_TRUE(RenderujLinijke(Domyslny(true), CzcionkaDomyslna(), 0, 40).isNull());
+    EXPECT_TRUE(RenderujLinijke(DomyslnaLinijka(true), CzcionkaDomyslna(), 0, 40).isNull());
 }
 
 }  // namespace

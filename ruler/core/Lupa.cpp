@@ -1,0 +1,91 @@
+#include "ruler/core/Lupa.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Whether a span of `dlugosc` starting at `poczatek` lies within [od, od + zakres).
+bool Miesci(int poczatek, int dlugosc, int od, int zakres) {
+    return poczatek >= od && poczatek + dlugosc <= od + zakres;
+}
+
+// Past the far edge, else past the near edge, of a span [poczatek, poczatek + dlugosc).
+std::optional<int> ObokOdcinka(int poczatek, int dlugosc, int rozmiar, int od, int zakres) {
+    const int za = poczatek + dlugosc + OdstepLupy;
+    if (Miesci(za, rozmiar, od, zakres)) return za;
+    const int przed = poczatek - OdstepLupy - rozmiar;
+    if (Miesci(przed, rozmiar, od, zakres)) return przed;
+    return std::nullopt;
+}
+
+// Start, kept so that `rozmiar` fits into [od, od + zakres) where it can.
+int WZakresie(int start, int rozmiar, int od, int zakres) {
+    return std::max(od, std::min(start, od + zakres - rozmiar));
+}
+
+}  // namespace
+
+Polozenie MiejsceLupy(const Okno& linijka, bool pozioma, Rozmiar2D lupa, const Ekran& ekran) {
+    const Polozenie r = linijka.Pozycja;
+    const Rozmiar2D s = linijka.Rozmiar;
+    const Polozenie e = ekran.Pozycja;
+    const Rozmiar2D es = ekran.Rozmiar;
+    // Across the ruler: below or above a horizontal one, right or left of a vertical one.
+    const auto wPoprzek = [&](bool poziomo) -> std::optional<Polozenie> {
+        if (poziomo) {
+            const auto y = ObokOdcinka(r.Y, s.H, lupa.H, e.Y, es.H);
+            if (y) return Polozenie{WZakresie(r.X, lupa.W, e.X, es.W), *y};
+        } else {
+            const auto x = ObokOdcinka(r.X, s.W, lupa.W, e.X, es.W);
+            if (x) return Polozenie{*x, WZakresie(r.Y, lupa.H, e.Y, es.H)};
+        }
+        return std::nullopt;
+    };
+    if (const auto p = wPoprzek(pozioma)) return *p;
+    // Beside its ends: a ruler thick enough to leave no room across it.
+    if (const auto p = wPoprzek(!pozioma)) return *p;
+    const Polozenie pierwsze =
+        pozioma ? Polozenie{r.X, r.Y + s.H + OdstepLupy} : Polozenie{r.X + s.W + OdstepLupy, r.Y};
+    return {WZakresie(pierwsze.X, lupa.W, e.X, es.W), WZakresie(pierwsze.Y, lupa.H, e.Y, es.H)};
+}
+
+ProbkaLupy Probka(Polozenie kursor, int powiekszenie, int bok, const Okno& pulpit) {
+    const int z = std::max(1, powiekszenie);
+    int n = std::max(1, bok / z);
+    if (n % 2 == 0) ++n;  // the pointer's pixel in the middle, as many on either side
+    const int srodek = bok / 2 - z / 2;
+    ProbkaLupy p;
+    p.Srodek = {{srodek, srodek}, {z, z}};
+    // One axis: the first pixel read and where it is drawn, cut to the desktop.
+    const auto os = [&](int k, int od, int zakres, int& zrodlo, int& dlugosc, int& cel) {
+        int pierwszy = k - n / 2;
+        int ostatni = k + n / 2;  // inclusive
+        cel = srodek - (n / 2) * z;
+        if (pierwszy < od) {
+            cel += (od - pierwszy) * z;
+            pierwszy = od;
+        }
+        ostatni = std::min(ostatni, od + zakres - 1);
+        zrodlo = pierwszy;
+        dlugosc = std::max(0, ostatni - pierwszy + 1);
+    };
+    os(kursor.X, pulpit.Pozycja.X, pulpit.Rozmiar.W, p.Zrodlo.Pozycja.X, p.Zrodlo.Rozmiar.W,
+       p.Cel.X);
+    os(kursor.Y, pulpit.Pozycja.Y, pulpit.Rozmiar.H, p.Zrodlo.Pozycja.Y, p.Zrodlo.Rozmiar.H,
+       p.Cel.Y);
+    if (p.Zrodlo.Rozmiar.W == 0 || p.Zrodlo.Rozmiar.H == 0) p.Zrodlo = {};
+    return p;
+}
+
+QString TekstKoloru(quint32 rgb) {
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+quint32 KolorKontrastowy(quint32 rgb) {
+    const int r = int((rgb >> 16) & 0xFF);
+    const int g = int((rgb >> 8) & 0xFF);
+    const int b = int(rgb & 0xFF);
+    // Perceived lightness (ITU-R BT.601 weights), 0..255000.
+    return r * 299 + g * 587 + b * 114 >= 128000 ? 0x000000u : 0xFFFFFFu;
+}
