@@ -11,9 +11,9 @@ ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 # tools, the style checks' tools, then what the real-window tests and the no-display mode of
 # scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
-    libbenchmark-dev libxcb1-dev fonts-liberation2 xdg-utils qt6-translations-l10n
+    libbenchmark-dev libxcb1-dev libxcb-shape0-dev fonts-liberation2 xdg-utils qt6-translations-l10n
     dpkg-dev lintian clang-format shellcheck
-    xvfb openbox xdotool x11-utils imagemagick xclip)
+    xvfb openbox xdotool x11-utils imagemagick xclip xcompmgr)
 
 # The virtual screen; a test of a scaled desktop asks for a larger one.
 ZM_SCREEN_SIZE=${ZM_SCREEN_SIZE:-1024x768x24}

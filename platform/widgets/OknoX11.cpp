@@ -7,7 +7,11 @@
 
 #ifdef ZM_HAVE_XCB
 #include <xcb/xcb.h>
+#ifdef ZM_HAVE_XCB_SHAPE
+#include <xcb/shape.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -95,8 +99,87 @@ std::optional<QRect> GeometriaWgSerwera(const QWidget* window) {
     return r;
 }
 
+bool KompozytorDziala() {
+    xcb_connection_t* c = Polaczenie();
+    if (!c) return false;
+    const auto atom = Atomy(c, {"_NET_WM_CM_S0"})[0];
+    if (atom == XCB_ATOM_NONE) return false;
+    xcb_get_selection_owner_reply_t* reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    free(reply);
+    return owned;
+}
+
+bool ObszarWejsciaMozliwy() {
+#ifdef ZM_HAVE_XCB_SHAPE
+    xcb_connection_t* c = Polaczenie();
+    if (!c) return false;
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_shape_id);
+    return ext && ext->present;
+#else
+    return false;
+#endif
+}
+
+void UstawObszarWejscia(QWidget* window, std::optional<QRect> obszar) {
+#ifdef ZM_HAVE_XCB_SHAPE
+    if (!window || !window->testAttribute(Qt::WA_WState_Created) || !ObszarWejsciaMozliwy()) return;
+    xcb_connection_t* c = Polaczenie();
+    const auto id = xcb_window_t(window->winId());
+    if (obszar) {
+        const xcb_rectangle_t r{int16_t(obszar->x()), int16_t(obszar->y()),
+                                uint16_t(std::max(0, obszar->width())),
+                                uint16_t(std::max(0, obszar->height()))};
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                             id, 0, 0, 1, &r);
+    } else {
+        xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, id, 0, 0, XCB_NONE);
+    }
+    xcb_flush(c);
+#else
+    (void)window;
+    (void)obszar;
+#endif
+}
+
+QImage ObrazEkranu(const QRect& obszar) {
+    xcb_connection_t* c = Polaczenie();
+    if (!c || obszar.isEmpty()) return {};
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen || !QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels).contains(obszar))
+        return {};
+    auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, int16_t(obszar.x()),
+                                int16_t(obszar.y()), uint16_t(obszar.width()),
+                                uint16_t(obszar.height()), ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(c, cookie, nullptr);
+    if (!reply) return {};
+    QImage image;
+    const int length = xcb_get_image_data_length(reply);
+    const qsizetype needed = qsizetype(obszar.width()) * obszar.height() * 4;
+    // 24-bit colour in 32-bit little-endian units is Qt's RGB32 byte for byte.
+    if ((reply->depth == 24 || reply->depth == 32) && length >= needed &&
+        xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) {
+        image = QImage(xcb_get_image_data(reply), obszar.width(), obszar.height(),
+                       obszar.width() * 4, QImage::Format_RGB32)
+                    .copy();
+    }
+    free(reply);
+    return image;
+}
+
 #else
 void UkryjNaPaskuZadan(QWidget*) {}
+bool KompozytorDziala() {
+    return false;
+}
+bool ObszarWejsciaMozliwy() {
+    return false;
+}
+void UstawObszarWejscia(QWidget*, std::optional<QRect>) {}
+QImage ObrazEkranu(const QRect&) {
+    return {};
+}
 std::optional<QPoint> PozycjaWgSerwera(const QWidget*) {
     return std::nullopt;
 }
@@ -104,3 +187,7 @@ std::optional<QRect> GeometriaWgSerwera(const QWidget*) {
     return std::nullopt;
 }
 #endif
+
+bool EkranCzytelny() {
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}

@@ -1,6 +1,8 @@
 #pragma once
 // What Qt does not say about a top-level window on X11: keeping it off the taskbar and
-// pager, and where the X server really has it.
+// pager, where the X server really has it, which part of it takes the pointer, whether a
+// compositor shows its opacity, and the screen's pixels.
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <optional>
@@ -19,3 +21,25 @@ std::optional<QPoint> PozycjaWgSerwera(const QWidget* window);
 
 // The window's place and size as the X server has them, when on X11.
 std::optional<QRect> GeometriaWgSerwera(const QWidget* window);
+
+// Whether a compositing manager runs (it owns the selection _NET_WM_CM_S0): only then does a
+// window's opacity show. False off X11.
+bool KompozytorDziala();
+
+// Whether a window can let pointer events through part of itself (the X server has the shape
+// extension, and the program was built with it).
+bool ObszarWejsciaMozliwy();
+
+// The part of the window that takes pointer events, in its own coordinates (its input
+// shape); elsewhere they go to the window below. std::nullopt: the whole window again.
+// Nothing off X11 or without the shape extension.
+void UstawObszarWejscia(QWidget* window, std::optional<QRect> obszar);
+
+// Whether the screen's pixels can be read: not in a Wayland session, whose compositor shows
+// an X program only its own windows.
+bool EkranCzytelny();
+
+// The screen's pixels in a rectangle of the desktop (the X root window), read from the X
+// server in one request; a null image off X11, for an empty rectangle or one not wholly on
+// the desktop, and for pixel formats other than 24-bit true colour in 32-bit units.
+QImage ObrazEkranu(const QRect& obszar);
