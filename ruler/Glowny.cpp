@@ -14,6 +14,7 @@
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/MenuLinijki.h"
+#include "ruler/OknoLupy.h"
 #include "ruler/core/RysowanieLinijki.h"
 #include "settings/Ustawienia.h"
 
@@ -57,9 +58,12 @@ TGlowna::TGlowna(MiejsceUstawien miejsce, QWidget* parent)
     Druga1 = Pozycja(QStringLiteral("Druga1"));
     Obydwie1 = Pozycja(QStringLiteral("Obydwie1"));
     Zablokuj1 = Pozycja(QStringLiteral("Zablokuj1"));
+    Odczytkursora1 = Pozycja(QStringLiteral("Odczytkursora1"));
+    UtworzDodatki();
 }
 
 TGlowna::~TGlowna() {
+    delete FOknoLupy;
     if (Glowna == this) Glowna = nullptr;
 }
 
@@ -214,6 +218,14 @@ void TGlowna::FormCreate() {
     FStan.FX = u.X;
     FStan.FY = u.Y;
     UstawBlokade(u.Zablokuj);
+    FOdczyt.PikseliNaCal = u.PikseliNaCal;
+    FOdczyt.Kolor = u.KolorOdczytu;
+    UstawJednostke(u.JednostkaOdczytu);
+    UstawOdczyt(u.OdczytKursora);
+    FPowiekszenie = u.PowiekszenieLupy;
+    UstawNieprzezroczystosc(u.Nieprzezroczystosc);
+    UstawPrzenikanie(u.PrzenikanieKlikniec);
+    UstawLupe(u.Lupa);
     Odswiez();
 }
 
@@ -244,6 +256,15 @@ void TGlowna::FormClose() {
     u.Y = Top();
     u.Szerokosc = ClientWidth();
     u.Wysokosc = ClientHeight();
+    u.OdczytKursora = FOdczyt.Wlaczony;
+    u.JednostkaOdczytu = FOdczyt.Jednostka;
+    u.PikseliNaCal = FOdczyt.PikseliNaCal;
+    u.KolorOdczytu = FOdczyt.Kolor;
+    // all of them reach the file together, or none
+    u.Nieprzezroczystosc = FNieprzezroczystosc;
+    u.PrzenikanieKlikniec = FPrzenikanie;
+    u.Lupa = FLupa;
+    u.PowiekszenieLupy = FPowiekszenie;
     Zapisz(FMiejsce, u);  // all of them reach the file together, or none
 }
 
@@ -256,6 +277,14 @@ void TGlowna::FormResize() {
 // --- events ---------------------------------------------------------------------------
 
 void TGlowna::paintEvent(QPaintEvent*) {
+    // At the first paint after a showing the window manager manages the window and the X
+    // server has it in its place: the input shape is given again (the window manager takes it
+    // from a window it manages), and the magnifier goes beside the ruler.
+    if (FPierwszeMalowanie) {
+        FPierwszeMalowanie = false;
+        if (FPrzenikanie) ZastosujPrzenikanie();
+        if (FLupa) PokazLupe();
+    }
     Bezpiecznie([&] {
         QPainter painter(this);
         // The background is the ruler's colour from the very first paint.
@@ -267,7 +296,8 @@ void TGlowna::paintEvent(QPaintEvent*) {
             pal.setColor(QPalette::Window, rgb);
             setPalette(pal);
         });
-        RysujLinijke(canvas, FStan, ClientWidth(), ClientHeight());
+        const std::optional<OdczytRysowany> odczyt = OdczytDoRysowania();
+        RysujLinijke(canvas, FStan, ClientWidth(), ClientHeight(), odczyt ? &*odczyt : nullptr);
     });
 }
 
@@ -276,6 +306,9 @@ void TGlowna::resizeEvent(QResizeEvent* event) {
     // A late notice of an old size is no new size: the guard puts the window right.
     if (event->spontaneous() && FOkno.Nieaktualny({width(), height()})) return;
     Bezpiecznie([&] { FormResize(); });
+    // The grip moved with the corner.
+    if (FPrzenikanie) ZastosujPrzenikanie();
+    if (FOknoLupy) PokazLupe();
 }
 
 void TGlowna::showEvent(QShowEvent* event) {
@@ -283,8 +316,12 @@ void TGlowna::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         UkryjNaPaskuIUtrzymaj(this);
         Bezpiecznie([&] { FormActivate(); });
+        if (FPrzenikanie) ZastosujPrzenikanie();
+        FPierwszeMalowanie = true;
     }
     QWidget::showEvent(event);
+    // Back from a minimise: where the ruler is is known.
+    if (event->spontaneous() && FLupa) PokazLupe();
 }
 
 void TGlowna::changeEvent(QEvent* event) {

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/widgets/OpiekunOkna.h"
+#include "platform/widgets/SledzenieKursora.h"
 #include "ruler/core/Geometria.h"
+#include "ruler/core/Odczyt.h"
+#include "ruler/core/RysowanieLinijki.h"
 #include "ruler/core/StanLinijki.h"
 #include "settings/Klucze.h"
 #include "settings/SciezkaUstawien.h"
@@ -17,6 +21,7 @@
 class QAction;
 class QDialog;
 class QMenu;
+class OknoLupy;
 
 class TGlowna : public QWidget {
     Q_OBJECT
@@ -57,6 +62,24 @@ public:
     void UstawBlokade(bool zablokowana);
     // How it looks, with the number font's face and height (old convention).
     void UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight);
+
+    // See-through and magnifier: each operation does its whole job (the window, the menu's
+    // marks, the magnifier's window).
+    int Nieprzezroczystosc() const { return FNieprzezroczystosc; }  // per cent
+    bool PrzenikanieKlikniec() const { return FPrzenikanie; }
+    bool Lupa() const { return FLupa; }
+    int PowiekszenieLupy() const { return FPowiekszenie; }
+    // The opacity, per cent, through the window manager's property (seen where a compositor
+    // runs); kept within the stored key's range.
+    void UstawNieprzezroczystosc(int procent);
+    // Pointer events pass through the ruler's body to the window below; only the resize grip
+    // stays the ruler's (it still resizes, and its right click opens the menu).
+    void UstawPrzenikanie(bool wlaczone);
+    // The magnifier's window beside the ruler (shown while the ruler shows and the screen can
+    // be read).
+    void UstawLupe(bool wlaczona);
+    // The magnifier's window, while it exists (tests look into it).
+    OknoLupy* Lupka() const { return FOknoLupy; }
 
     // The number font (canvas font): face and height in the old convention.
     QString CanvasFontName() const { return FCanvasFontName; }
@@ -112,6 +135,32 @@ public:
     void Oprogramie1Click();
     void Pomoc1Click();
     void Wyjcie1Click();
+    // "Dodatki"
+    void Nieprzezroczystosc1Click(QAction* sender);  // the five opacity entries
+    void PrzenikanieKlikniec1Click();
+    void Lupa1Click();
+
+    // --- The pointer's readout (menu "Dodatki", keys K, Space, Escape, Ctrl+C) -------------
+    bool OdczytKursora() const { return FOdczyt.Wlaczony; }
+    // The stored number of the unit (JednostkaOdczytu), as the file has it.
+    int JednostkaOdczytu() const { return FOdczyt.Jednostka; }
+    bool PunktA() const { return FOdczyt.PunktA.has_value(); }
+    // The reading as it is shown and copied; empty while the readout is off.
+    QString TekstOdczytu() const;
+    // The readout on or off: its mark, the following of the pointer, the repaint.
+    void UstawOdczyt(bool wlaczony);
+    // The unit by its stored number, with its marks and the repaint.
+    void UstawJednostke(int jednostka);
+    // Point A where the pointer is now; and A let go of.
+    void ZaznaczPunktA();
+    void UsunPunktA();
+    // The reading as shown, to the clipboard (nothing while the readout is off).
+    void KopiujOdczyt();
+    // Where the pointer is followed, for everything that needs it.
+    SledzenieKursora& Kursor() { return FKursor; }
+    void Odczytkursora1Click();
+    void Jednostka1Click(QAction* sender);
+    QAction* Odczytkursora1 = nullptr;
 
     // The ends of a session, where nobody can answer a box: ZapiszCicho saves the state as a
     // close does and writes a refusal to standard error; Zakoncz does that and closes the
@@ -136,6 +185,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -152,6 +203,22 @@ private:
     void UstawOkno(const Okno& cel);    // place and size at once, with the minimum lifted meanwhile
     void WykonajUmieszczenie(Komenda komenda);
     void UstawMinimum();
+    // See-through and magnifier (GlownyDodatki.cpp).
+    void UtworzDodatki();        // the notes on unavailable entries, made once
+    void SprawdzDodatki();       // which entries can work now: as a menu level opens
+    void ZastosujPrzenikanie();  // the input shape for the current size
+    // Shows the magnifier when it should show, beside the ruler at `miejsce` (else where it is).
+    void PokazLupe(std::optional<QPoint> miejsce = std::nullopt);
+    bool KlawiszDodatkow(QKeyEvent* event);  // P, L, Ctrl+C; true when handled
+
+    // The readout's keys; true when the key was one of them.
+    bool KlawiszOdczytu(QKeyEvent* event);
+    // What the units need now: the desktop's factor, the screen's pixels per inch, the length.
+    MiaryOdczytu Miary() const;
+    // The readout as it is to be painted now (nothing while it is off).
+    std::optional<OdczytRysowany> OdczytDoRysowania() const;
+    // A new pointer place: a repaint when the picture changes.
+    void OdswiezOdczyt();
 
     StanLinijki FStan;
     bool FZablokowana = false;
@@ -172,8 +239,28 @@ private:
     Dialog FInfo;
     int FOdswiezenia = 0;
     bool FZakonczona = false;  // the state is saved and the ruler closed
+    int FNieprzezroczystosc = 100;
+    bool FPrzenikanie = false;
+    bool FPierwszeMalowanie = false;  // the first paint after a showing is still to come
+    bool FLupa = false;
+    int FPowiekszenie = 8;
+    OknoLupy* FOknoLupy = nullptr;
+    QAction* FBrakKompozytora = nullptr;  // notes why entries are disabled
+    QAction* FBrakKsztaltu = nullptr;
+    QAction* FBrakEkranu = nullptr;
     // Where the window really is, and the changes of place and size it holds to.
     OpiekunOkna FOkno{this};
+
+    // The readout's state; the pointer's place comes from FKursor.
+    struct Odczyt {
+        bool Wlaczony = false;
+        int Jednostka = 0;
+        int PikseliNaCal = 0;
+        TColor Kolor = clRed;
+        std::optional<QPoint> PunktA;  // on the screen
+        QString Narysowany;            // what the last repaint asked for showed, to skip equal ones
+    } FOdczyt;
+    SledzenieKursora FKursor;
 };
 
 extern TGlowna* Glowna;

@@ -1,6 +1,7 @@
 // TGlowna: the keyboard. Arrows move the ruler by a pixel (Shift: ten); Ctrl with the arrows
 // that point along the ruler (Right/Left when horizontal, Down/Up when vertical) make it longer
-// or shorter, the other two do nothing; the Menu key and Shift+F10 open the menu.
+// or shorter, the other two do nothing; the Menu key and Shift+F10 open the menu. The
+// additions' keys (P, L, Ctrl+C) are in GlownyDodatki.cpp.
 #include <QAction>
 #include <QKeyEvent>
 
@@ -8,7 +9,9 @@
 #include "ruler/Glowny.h"
 
 void TGlowna::keyPressEvent(QKeyEvent* event) {
+    if (KlawiszDodatkow(event)) return;
     const Qt::KeyboardModifiers mods = event->modifiers();
+    if (KlawiszOdczytu(event)) return;
     if (event->key() == Qt::Key_Menu ||
         (event->key() == Qt::Key_F10 && (mods & Qt::ShiftModifier))) {
         PokazMenu(mapToGlobal(QPoint(0, 0)));

@@ -60,6 +60,7 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
 
 void TGlowna::mouseMoveEvent(QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
+    FKursor.Zglos(global);  // over the ruler the event comes sooner than the next look
     // A release that never came (the window lost the pointer meanwhile) ends it all the same.
     if (FChwyt != Chwyt::Brak && !(event->buttons() & Qt::LeftButton) &&
         event->type() == QEvent::MouseMove)

@@ -1,6 +1,7 @@
 #include "ruler/MenuLinijki.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "platform/Akceleratory.h"
@@ -47,26 +48,71 @@ constexpr PozycjaMenu kDrzewo[] = {
     {0, "Oprogramie1",      "O programie",   &G::Oprogramie1Click},
     {0, "Pomoc1",           "Pomoc",         &G::Pomoc1Click},
     {0, "N3",               "-"},
+    // The additions, each opted into; the entries above are the ruler's own menu.
+    {0, "Dodatki1",         "Dodatki"},
+    {1,   "Odczytkursora1", "Odczyt kursora",   &G::Odczytkursora1Click, Wylaczony},
+    {1,   "Jednostka1",     "Jednostka"},
+    {2,     "Pikseleekranu1",   "Piksele ekranu",   &G::Jednostka1Click, OpcjaWlaczona},
+    {2,     "Pikselelogiczne1", "Piksele logiczne", &G::Jednostka1Click, Opcja},
+    {2,     "Milimetry1",       "Milimetry",        &G::Jednostka1Click, Opcja},
+    {2,     "Procentdugoci1",   "Procent długości", &G::Jednostka1Click, Opcja},
+    // See-through and magnifier.
+    {1,   "Przezroczystosc1",      "Przezroczystość"},
+    {2,     "Nieprzezroczystosc100", "100 %", &G::Nieprzezroczystosc1Click, OpcjaWlaczona},
+    {2,     "Nieprzezroczystosc90",  "90 %",  &G::Nieprzezroczystosc1Click, Opcja},
+    {2,     "Nieprzezroczystosc75",  "75 %",  &G::Nieprzezroczystosc1Click, Opcja},
+    {2,     "Nieprzezroczystosc50",  "50 %",  &G::Nieprzezroczystosc1Click, Opcja},
+    {2,     "Nieprzezroczystosc25",  "25 %",  &G::Nieprzezroczystosc1Click, Opcja},
+    {1,   "PrzenikanieKlikniec1",  "Przenikanie kliknięć", &G::PrzenikanieKlikniec1Click, Wylaczony},
+    {1,   "Lupa1",                 "Lupa",                 &G::Lupa1Click,                Wylaczony},
+    {0, "N6",               "-"},
     {0, "Wyjcie1",          "Wyjście",       &G::Wyjcie1Click},
 };
 // clang-format on
 
-// The tree's shape: a level-0 row without a handler opens a submenu, and every other row
-// but a separator has a handler.
+constexpr bool Separator(const PozycjaMenu& p) {
+    return p.Podpis[0] == '-' && p.Podpis[1] == '\0';
+}
+constexpr bool MaObsluge(const PozycjaMenu& p) {
+    return !std::holds_alternative<std::monostate>(p.Obsluga);
+}
+
+// The tree's shape: a row without a handler that is no separator opens a submenu, whose
+// entries follow it one level deeper, at least one of them; every row stands at the top
+// level or one level below an open submenu; a separator carries no handler.
 constexpr bool DrzewoPoprawne(std::span<const PozycjaMenu> tree) {
-    bool inSubmenu = false;
-    for (const PozycjaMenu& p : tree) {
-        const bool separator = p.Podpis[0] == '-' && p.Podpis[1] == '\0';
-        const bool handled = !std::holds_alternative<std::monostate>(p.Obsluga);
-        if (p.Poziom == 0) {
-            inSubmenu = !separator && !handled;
-        } else if (p.Poziom != 1 || !inSubmenu || separator || !handled) {
-            return false;
-        }
+    int open = 0;  // the deepest level the next row may stand on
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const PozycjaMenu& p = tree[i];
+        if (p.Poziom < 0 || p.Poziom > open) return false;
+        if (Separator(p) && MaObsluge(p)) return false;
+        const bool submenu = !Separator(p) && !MaObsluge(p);
+        if (submenu && (i + 1 == tree.size() || tree[i + 1].Poziom != p.Poziom + 1)) return false;
+        open = submenu ? p.Poziom + 1 : p.Poziom;
     }
     return true;
 }
 static_assert(DrzewoPoprawne(kDrzewo), "every menu entry needs its handler");
+
+// A radio group has one mark, where it is designed.
+constexpr bool OpcjePoprawne(std::span<const PozycjaMenu> tree) {
+    const auto radio = [](const PozycjaMenu& p) {
+        return p.Zaznaczenie == Znacznik::Opcja || p.Zaznaczenie == Znacznik::OpcjaWlaczona;
+    };
+    for (std::size_t i = 0; i < tree.size();) {
+        if (!radio(tree[i])) {
+            ++i;
+            continue;
+        }
+        int marks = 0;
+        const int level = tree[i].Poziom;
+        for (; i < tree.size() && radio(tree[i]) && tree[i].Poziom == level; ++i)
+            marks += tree[i].Zaznaczenie == Znacznik::OpcjaWlaczona;
+        if (marks != 1) return false;
+    }
+    return true;
+}
+static_assert(OpcjePoprawne(kDrzewo), "a radio group needs exactly one designed mark");
 
 QMenu* NowyPoziom(QMenu* menu) {
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { NadajAkceleratory(menu); });
@@ -82,20 +128,26 @@ std::span<const PozycjaMenu> DrzewoMenu() {
 QMenu* ZbudujMenu(std::span<const PozycjaMenu> tree, TGlowna* ruler) {
     auto* menu = NowyPoziom(new QMenu(ruler));
     menu->setObjectName(QStringLiteral("Menu"));
-    QMenu* sub = nullptr;  // the submenu the level-1 rows go into
+    QList<QMenu*> levels{menu};     // levels[n]: the menu the level-n rows go into
+    QActionGroup* group = nullptr;  // the radio group the rows are adding to
     for (const PozycjaMenu& p : tree) {
-        QMenu* level = p.Poziom == 0 || !sub ? menu : sub;
+        levels.resize(std::min<qsizetype>(levels.size(), p.Poziom + 1));
+        QMenu* level = levels.back();
         const QString name = QString::fromLatin1(p.Nazwa);
         const QString caption = QString::fromUtf8(p.Podpis);
+        const bool radio =
+            p.Zaznaczenie == Znacznik::Opcja || p.Zaznaczenie == Znacznik::OpcjaWlaczona;
+        if (!radio || (group && group->parent() != level)) group = nullptr;
         if (caption == QStringLiteral("-")) {
             level->addSeparator()->setObjectName(name);
             continue;
         }
-        if (p.Poziom == 0 && std::holds_alternative<std::monostate>(p.Obsluga)) {
-            sub = NowyPoziom(menu->addMenu(caption));
+        if (std::holds_alternative<std::monostate>(p.Obsluga)) {
+            QMenu* sub = NowyPoziom(level->addMenu(caption));
             sub->setObjectName(name);
             sub->menuAction()->setObjectName(name);
             sub->menuAction()->setProperty(kPodpis, caption);
+            levels.append(sub);
             continue;
         }
         QAction* action = level->addAction(caption);
@@ -103,7 +155,17 @@ QMenu* ZbudujMenu(std::span<const PozycjaMenu> tree, TGlowna* ruler) {
         action->setProperty(kPodpis, caption);
         if (p.Zaznaczenie != Znacznik::Brak) {
             action->setCheckable(true);
-            action->setChecked(p.Zaznaczenie == Znacznik::Wlaczony);
+            action->setChecked(p.Zaznaczenie == Znacznik::Wlaczony ||
+                               p.Zaznaczenie == Znacznik::OpcjaWlaczona);
+        }
+        if (radio) {
+            // Drawn as radio marks; the handler may leave none set for a moment (it sets
+            // them all itself), which a strictly exclusive group would not allow.
+            if (!group) {
+                group = new QActionGroup(level);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            group->addAction(action);
         }
         const ObslugaMenu handler = p.Obsluga;
         QObject::connect(action, &QAction::triggered, ruler, [action, handler, ruler] {
@@ -128,11 +190,15 @@ QString PodpisPozycji(const QAction* action) {
 void NadajAkceleratory(QMenu* level) {
     QStringList captions;
     const QList<QAction*> actions = level->actions();
-    for (QAction* a : actions)
-        captions << (a->isSeparator() ? QStringLiteral("-") : PodpisPozycji(a));
+    // A row without a caption of its own (a note saying why entries are disabled) takes no
+    // accelerator, as a separator.
+    const auto skipped = [](const QAction* a) {
+        return a->isSeparator() || PodpisPozycji(a).isEmpty();
+    };
+    for (QAction* a : actions) captions << (skipped(a) ? QStringLiteral("-") : PodpisPozycji(a));
     const QList<int> chosen = WybierzAkceleratory(captions);
     for (int i = 0; i < actions.size(); ++i) {
-        if (actions[i]->isSeparator()) continue;
+        if (skipped(actions[i])) continue;
         actions[i]->setText(TekstZAkceleratorem(captions[i], chosen[i]));
     }
 }

@@ -17,11 +17,15 @@ using ObslugaMenu = std::variant<std::monostate, void (TGlowna::*)(), void (TGlo
 enum class Znacznik {
     Brak,       // a plain command
     Wylaczony,  // a check-mark entry, designed without its mark
-    Wlaczony    // a check-mark entry, designed with its mark
+    Wlaczony,   // a check-mark entry, designed with its mark
+    // A radio entry, without or with its mark: the radio entries that follow one another in
+    // one submenu are one group, one of which carries the mark.
+    Opcja,
+    OpcjaWlaczona
 };
 
 struct PozycjaMenu {
-    int Poziom;          // 0: the top level; 1: in the submenu of the last level-0 row above
+    int Poziom;          // 0: the top level; n: in the submenu of the last level n-1 row above
     const char* Nazwa;   // the item name
     const char* Podpis;  // the caption (UTF-8); "-" is a separator line
     ObslugaMenu Obsluga = {};

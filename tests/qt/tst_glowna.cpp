@@ -1,6 +1,9 @@
 // The ruler window: creation from Cfg.ini, the size rule, saving at close, the menu's
 // state entries and commands.
 #include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 #include "ruler/MenuLinijki.h"
+#include "ruler/OknoLupy.h"
 #include "settings/IniFile.h"
 #include "support/Pulpit.h"
 #include "support/ZapisKluczy.h"
@@ -293,6 +297,25 @@ private slots:
             {"Ustawienia1", [&] { return konfig.Pokazany == 1 && info.Pokazany == 0; }},
             {"Oprogramie1", [&] { return info.Pokazany == 1; }},
             {"Pomoc1", [&] { return otwierane.Adresy.size() == 1; }},
+            // The additions.
+            {"Odczytkursora1", [&] { return g->OdczytKursora(); }},
+            {"Milimetry1", [&] { return g->JednostkaOdczytu() == 2; }},
+            {"Procentdugoci1", [&] { return g->JednostkaOdczytu() == 3; }},
+            {"Pikselelogiczne1", [&] { return g->JednostkaOdczytu() == 1; }},
+            {"Pikseleekranu1", [&] { return g->JednostkaOdczytu() == 0; }},
+            // No compositor and no X server here: the opacity entries and the clicks through
+            // are disabled, and choosing them changes nothing.
+            {"Nieprzezroczystosc90", [&] { return g->Nieprzezroczystosc() == 100; }},
+            {"Nieprzezroczystosc75", [&] { return g->Nieprzezroczystosc() == 100; }},
+            {"Nieprzezroczystosc50", [&] { return g->Nieprzezroczystosc() == 100; }},
+            {"Nieprzezroczystosc25", [&] { return g->Nieprzezroczystosc() == 100; }},
+            {"Nieprzezroczystosc100", [&] { return g->Nieprzezroczystosc() == 100; }},
+            {"PrzenikanieKlikniec1", [&] { return !g->PrzenikanieKlikniec(); }},
+            {"Lupa1",
+             [&] {
+                 return g->Lupa() &&
+                        QTest::qWaitFor([&] { return g->Lupka() && g->Lupka()->isVisible(); });
+             }},
             {"Wyjcie1", [&] { return closed.count() == 1 && !g->isVisible(); }},
         };
         // Help finds Info.txt beside the program when the current folder has none.
@@ -505,20 +528,186 @@ private slots:
         QStringList top;
         for (QAction* a : g->Menu->actions())
             top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(top,
-                 (QStringList{"&Kierunek", "&Podziałka", "-", "&Wyrównaj", "&Do krawędzi",
-                              "&Centruj", "-", "&Zablokuj", "-", "&Nowa zmierka", "&Ustaw długość",
-                              "-", "K&onfiguracja", "O p&rogramie", "Po&moc", "-", "W&yjście"}));
+        QCOMPARE(top, (QStringList{"&Kierunek", "&Podziałka", "-", "&Wyrównaj", "&Do krawędzi",
+                                   "&Centruj", "-", "&Zablokuj", "-", "&Nowa zmierka",
+                                   "&Ustaw długość", "-", "K&onfiguracja", "O p&rogramie", "Po&moc",
+                                   "-", "Dod&atki", "-", "W&yjście"}));
         QMenu* kierunek = g->Menu->findChild<QMenu*>("Kierunek1");
         QVERIFY(kierunek);
         NadajAkceleratory(kierunek);
         QCOMPARE(kierunek->actions().at(1)->text(), QString("P&ionowy"));
         QStringList names;
         for (QAction* a : g->Menu->actions()) names << a->objectName();
-        QCOMPARE(names,
-                 (QStringList{"Kierunek1", "Skala1", "N1", "Wyrwnaj1", "Przesudokrawdzi1",
-                              "Centruj1", "N5", "Zablokuj1", "N4", "Nowazmierka1", "Ustawdugo1",
-                              "N2", "Ustawienia1", "Oprogramie1", "Pomoc1", "N3", "Wyjcie1"}));
+        QCOMPARE(names, (QStringList{"Kierunek1", "Skala1", "N1", "Wyrwnaj1", "Przesudokrawdzi1",
+                                     "Centruj1", "N5", "Zablokuj1", "N4", "Nowazmierka1",
+                                     "Ustawdugo1", "N2", "Ustawienia1", "Oprogramie1", "Pomoc1",
+                                     "N3", "Dodatki1", "N6", "Wyjcie1"}));
+    }
+
+    // The additions' submenus, three levels deep, with their accelerators and marks: the
+    // units are radio entries, one marked.
+    void additionsMenu() {
+        auto g = Create(QByteArray());
+        const auto texts = [](QMenu* level) {
+            NadajAkceleratory(level);
+            QStringList t;
+            // The entries, not the notes saying why one is unavailable here.
+            for (QAction* a : level->actions())
+                if (!a->objectName().isEmpty()) t << (a->isSeparator() ? "-" : a->text());
+            return t;
+        };
+        QMenu* dodatki = g->Menu->findChild<QMenu*>("Dodatki1");
+        QVERIFY(dodatki);
+        QCOMPARE(texts(dodatki), (QStringList{"&Odczyt kursora", "&Jednostka", "&Przezroczystość",
+                                              "P&rzenikanie kliknięć", "&Lupa"}));
+        QMenu* jednostka = dodatki->findChild<QMenu*>("Jednostka1");
+        QVERIFY(jednostka);
+        QCOMPARE(texts(jednostka), (QStringList{"&Piksele ekranu", "P&iksele logiczne",
+                                                "&Milimetry", "P&rocent długości"}));
+        QMenu* stopnie = dodatki->findChild<QMenu*>("Przezroczystosc1");
+        QVERIFY(stopnie);
+        QCOMPARE(texts(stopnie), (QStringList{"&100 %", "&90 %", "&75 %", "&50 %", "&25 %"}));
+        QVERIFY(g->Odczytkursora1->isCheckable() && !g->Odczytkursora1->isChecked());
+        QVERIFY(!g->Odczytkursora1->actionGroup());  // a check mark, not a radio
+        for (QAction* a : jednostka->actions()) {
+            QVERIFY(a->actionGroup() && a->actionGroup()->isExclusive());
+            QCOMPARE(a->actionGroup(), jednostka->actions().first()->actionGroup());
+            QCOMPARE(a->isChecked(), a->objectName() == "Pikseleekranu1");
+        }
+    }
+
+    // K turns the readout on and off; only while it is on does the pointer's following run,
+    // and do Space (point A), Escape (A let go) and Ctrl+C act.
+    void readoutKeys() {
+        auto g = Create("[Cfg]\nX=100\nY=100\n");
+        g->show();
+        QVERIFY(!g->OdczytKursora() && !g->Kursor().Dziala());
+        QTest::keyClick(g.get(), Qt::Key_Space);
+        QVERIFY(!g->PunktA());
+        QTest::keyClick(g.get(), Qt::Key_K);
+        QVERIFY(g->OdczytKursora() && g->Odczytkursora1->isChecked() && g->Kursor().Dziala());
+        QTest::keyClick(g.get(), Qt::Key_Space);
+        QVERIFY(g->PunktA());
+        QTest::keyClick(g.get(), Qt::Key_Escape);
+        QVERIFY(!g->PunktA());
+        QTest::keyClick(g.get(), Qt::Key_Space);
+        QTest::keyClick(g.get(), Qt::Key_K);  // off: A goes with it
+        QVERIFY(!g->OdczytKursora() && !g->Odczytkursora1->isChecked());
+        QVERIFY(!g->Kursor().Dziala() && !g->PunktA());
+        // The menu entry does the same as the key.
+        g->Odczytkursora1->trigger();
+        QVERIFY(g->OdczytKursora() && g->Kursor().Dziala());
+    }
+
+    // The reading follows the pointer off the ruler too, in the unit chosen; A makes it the
+    // distance; Ctrl+C copies it as shown.
+    void readoutFollowsThePointerAndCopies() {
+        auto g = Create("[Cfg]\nX=100\nY=100\nOdczytKursora=1\n");
+        g->show();
+        QVERIFY(g->OdczytKursora() && g->Kursor().Dziala());
+        QCursor::setPos(150, 20);  // above the ruler
+        QTRY_COMPARE(g->TekstOdczytu(), QString("50 px"));
+        const int repaints = g->LicznikOdswiezen();
+        QCursor::setPos(150, 30);  // across a horizontal ruler: the same picture, no repaint
+        QTRY_COMPARE(g->Kursor().Pozycja(), QPoint(150, 30));
+        QCOMPARE(g->LicznikOdswiezen(), repaints);
+        QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("50 px"));
+        g->Pozycja("Procentdugoci1")->trigger();
+        QCOMPARE(g->TekstOdczytu(), QString("20 %"));
+        g->Pozycja("Pikseleekranu1")->trigger();
+        QTest::keyClick(g.get(), Qt::Key_Space);
+        QCursor::setPos(180, 70);
+        QTRY_COMPARE(g->TekstOdczytu(), QString("50 px (wzdłuż 30, w poprzek 40, kąt -53,1°)"));
+        QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), g->TekstOdczytu());
+    }
+
+    // The additions' keys are written once changed, kept as the file has them otherwise (an
+    // unknown unit too), and a file without them gets none.
+    void readoutKeysInTheFile() {
+        auto g = Create(QByteArray());
+        g->show();
+        QVERIFY(g->close());
+        QFile f(Path());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray untouched = f.readAll();
+        f.close();
+        for (const char* key :
+             {"OdczytKursora", "JednostkaOdczytu", "PikseliNaCal", "KolorOdczytu"})
+            QVERIFY2(!untouched.contains(key), key);
+
+        g = Create("[Cfg]\r\nJednostkaOdczytu=7\r\nKolorOdczytu=255\r\n");
+        QVERIFY(g->Pozycja("Pikseleekranu1")->isChecked());
+        g->show();
+        g->Odczytkursora1->trigger();
+        QVERIFY(g->close());
+        const TIniFile ini(Path());
+        QCOMPARE(ini.ReadString("Cfg", "OdczytKursora", ""), QString("1"));
+        QCOMPARE(ini.ReadString("Cfg", "JednostkaOdczytu", ""), QString("7"));
+        QCOMPARE(ini.ReadString("Cfg", "KolorOdczytu", ""), QString("255"));
+        QCOMPARE(ini.ReadString("Cfg", "PikseliNaCal", "none"), QString("none"));
+    }
+
+    // The additions' operations do their whole job: the window, the marks, the magnifier.
+    void additionsDoTheirWholeJob_data() {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::addColumn<Operacja>("operacja");
+        QTest::addColumn<int>("procent");
+        QTest::addColumn<QStringList>("znaczniki");
+        QTest::addColumn<bool>("lupa");  // the magnifier's window shows
+        // clang-format off
+        QTest::newRow("untouched") << QByteArray() << Operacja([](TGlowna&) {}) << 100 << QStringList{"Nieprzezroczystosc100"} << false;
+        QTest::newRow("75 %") << QByteArray() << Operacja([](TGlowna& g) { g.UstawNieprzezroczystosc(75); }) << 75 << QStringList{"Nieprzezroczystosc75"} << false;
+        QTest::newRow("between steps: no mark") << QByteArray() << Operacja([](TGlowna& g) { g.UstawNieprzezroczystosc(60); }) << 60 << QStringList{} << false;
+        QTest::newRow("too low: the least") << QByteArray() << Operacja([](TGlowna& g) { g.UstawNieprzezroczystosc(0); }) << 25 << QStringList{"Nieprzezroczystosc25"} << false;
+        QTest::newRow("loaded") << QByteArray("[Cfg]\nNieprzezroczystosc=50\nLupa=1\nPrzenikanieKlikniec=1\n") << Operacja([](TGlowna&) {}) << 50 << QStringList{"Nieprzezroczystosc50", "PrzenikanieKlikniec1", "Lupa1"} << true;
+        QTest::newRow("clicks through") << QByteArray() << Operacja([](TGlowna& g) { g.UstawPrzenikanie(true); }) << 100 << QStringList{"Nieprzezroczystosc100", "PrzenikanieKlikniec1"} << false;
+        QTest::newRow("magnifier") << QByteArray() << Operacja([](TGlowna& g) { g.UstawLupe(true); }) << 100 << QStringList{"Nieprzezroczystosc100", "Lupa1"} << true;
+        QTest::newRow("magnifier off") << QByteArray("[Cfg]\nLupa=1\n") << Operacja([](TGlowna& g) { g.Lupa1Click(); }) << 100 << QStringList{"Nieprzezroczystosc100"} << false;
+        QTest::newRow("key L") << QByteArray() << Operacja([](TGlowna& g) { QTest::keyClick(&g, Qt::Key_L); }) << 100 << QStringList{"Nieprzezroczystosc100", "Lupa1"} << true;
+        QTest::newRow("key P without a compositor") << QByteArray() << Operacja([](TGlowna& g) { QTest::keyClick(&g, Qt::Key_P); }) << 100 << QStringList{"Nieprzezroczystosc100"} << false;
+        // clang-format on
+    }
+
+    void additionsDoTheirWholeJob() {
+        QFETCH(QByteArray, cfg);
+        QFETCH(Operacja, operacja);
+        QFETCH(int, procent);
+        QFETCH(QStringList, znaczniki);
+        QFETCH(bool, lupa);
+        auto g = Create(cfg);
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        const QRect before = g->geometry();
+        operacja(*g);
+        QCOMPARE(g->Nieprzezroczystosc(), procent);
+        // A widget keeps its opacity in 8 bits.
+        QVERIFY(qAbs(g->windowOpacity() - procent / 100.0) < 1.0 / 255);
+        QStringList zaznaczone;
+        for (QAction* a : g->Menu->findChildren<QAction*>())
+            if (a->isChecked() &&
+                (a->objectName().startsWith("Nieprzezroczystosc") ||
+                 a->objectName() == "PrzenikanieKlikniec1" || a->objectName() == "Lupa1"))
+                zaznaczone << a->objectName();
+        QCOMPARE(zaznaczone, znaczniki);
+        // A stored magnifier shows once the ruler has painted.
+        QTRY_COMPARE(g->Lupka() && g->Lupka()->isVisible(), lupa);
+        if (lupa) {
+            // Beside the ruler, not over it.
+            QVERIFY(!g->Lupka()->geometry().intersects(g->geometry()));
+            QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(g->Lupka()->geometry()));
+        }
+        QCOMPARE(g->geometry(), before);  // none of them moves or sizes the ruler
+        // Saved as held, and only what differs from the defaults (or was in the file).
+        QVERIFY(g->close());
+        const TIniFile ini(Path());
+        QCOMPARE(ini.ReadString("Cfg", "Nieprzezroczystosc", "-"),
+                 procent == 100 && !cfg.contains("Nieprzezroczystosc") ? QString("-")
+                                                                       : QString::number(procent));
+        QCOMPARE(ini.ReadString("Cfg", "Lupa", "-"), znaczniki.contains("Lupa1") ? QString("1")
+                                                     : cfg.contains("Lupa")      ? QString("0")
+                                                                                 : QString("-"));
     }
 };
 

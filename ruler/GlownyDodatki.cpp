@@ -1,0 +1,192 @@
+// TGlowna: the additions under "Dodatki": opacity, clicks passing through the body, and the
+// magnifier; their keys P, L and Ctrl+C. None of them is on unless chosen.
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMoveEvent>
+#include <QScreen>
+
+#include "platform/widgets/OknoX11.h"
+#include "platform/widgets/RaportBledu.h"
+#include "ruler/Glowny.h"
+#include "ruler/OknoLupy.h"
+#include "ruler/core/Lupa.h"
+#include "ruler/core/Przezroczystosc.h"
+#include "settings/Klucze.h"
+#include "settings/Ustawienia.h"
+
+namespace {
+constexpr int kChwyt = 10;  // side of the resize grip square, pixels
+
+QString NazwaStopnia(int procent) {
+    return QStringLiteral("Nieprzezroczystosc%1").arg(procent);
+}
+
+// A disabled row that says why the entries beside it are disabled; shown only then.
+QAction* Uwaga(QMenu* menu, QAction* before, const char* text) {
+    auto* note = new QAction(QString::fromUtf8(text), menu);
+    note->setEnabled(false);
+    note->setVisible(false);
+    menu->insertAction(before, note);
+    return note;
+}
+}  // namespace
+
+void TGlowna::UtworzDodatki() {
+    QAction* first = Pozycja(NazwaStopnia(StopnieNieprzezroczystosci.front()));
+    QAction* przenikanie = Pozycja(QStringLiteral("PrzenikanieKlikniec1"));
+    QAction* lupa = Pozycja(QStringLiteral("Lupa1"));
+    auto* dodatki = Menu->findChild<QMenu*>(QStringLiteral("Dodatki1"));
+    auto* stopnie = Menu->findChild<QMenu*>(QStringLiteral("Przezroczystosc1"));
+    if (!first || !przenikanie || !lupa || !dodatki || !stopnie) return;
+    FBrakKompozytora = Uwaga(stopnie, first, "Niedostępna: brak kompozytora okien");
+    const QList<QAction*> rows = dodatki->actions();
+    const auto after = [&](QAction* a) {
+        const qsizetype i = rows.indexOf(a);
+        return i + 1 < rows.size() ? rows[i + 1] : nullptr;
+    };
+    FBrakKsztaltu = Uwaga(dodatki, after(przenikanie), "Niedostępne: serwer X bez kształtów okien");
+    FBrakEkranu = Uwaga(dodatki, after(lupa), "Niedostępna: Wayland nie pokazuje ekranu");
+    // Whether they can work is asked as the menu opens: a compositor may start or stop.
+    QObject::connect(dodatki, &QMenu::aboutToShow, this, [this] { SprawdzDodatki(); });
+    QObject::connect(stopnie, &QMenu::aboutToShow, this, [this] { SprawdzDodatki(); });
+    SprawdzDodatki();
+}
+
+void TGlowna::SprawdzDodatki() {
+    if (!FBrakKompozytora) return;
+    const bool kompozytor = KompozytorDziala();
+    FBrakKompozytora->setVisible(!kompozytor);
+    for (int s : StopnieNieprzezroczystosci)
+        if (QAction* a = Pozycja(NazwaStopnia(s))) a->setEnabled(kompozytor);
+    // Where they cannot work the marks still show what is chosen (and kept in Cfg.ini).
+    const bool ksztalt = ObszarWejsciaMozliwy();
+    FBrakKsztaltu->setVisible(!ksztalt);
+    Pozycja(QStringLiteral("PrzenikanieKlikniec1"))->setEnabled(ksztalt);
+    const bool ekran = EkranCzytelny();
+    FBrakEkranu->setVisible(!ekran);
+    Pozycja(QStringLiteral("Lupa1"))->setEnabled(ekran);
+}
+
+// --- opacity ------------------------------------------------------------------------------
+
+void TGlowna::UstawNieprzezroczystosc(int procent) {
+    procent = WedlugReguly(klucz::Wiersz(&UstawieniaLinijki::Nieprzezroczystosc), procent);
+    for (int s : StopnieNieprzezroczystosci)
+        if (QAction* a = Pozycja(NazwaStopnia(s))) a->setChecked(s == procent);
+    // A ruler nobody made transparent keeps its window exactly as it was.
+    if (procent == FNieprzezroczystosc) return;
+    FNieprzezroczystosc = procent;
+    setWindowOpacity(procent / 100.0);
+}
+
+void TGlowna::Nieprzezroczystosc1Click(QAction* sender) {
+    const QString name = sender ? sender->objectName() : QString();
+    for (int s : StopnieNieprzezroczystosci)
+        if (name == NazwaStopnia(s)) {
+            UstawNieprzezroczystosc(s);
+            return;
+        }
+    UstawNieprzezroczystosc(FNieprzezroczystosc);  // an unknown entry: the marks stay right
+}
+
+// --- clicks through the body ----------------------------------------------------------------
+
+void TGlowna::UstawPrzenikanie(bool wlaczone) {
+    FPrzenikanie = wlaczone;
+    if (QAction* a = Pozycja(QStringLiteral("PrzenikanieKlikniec1"))) a->setChecked(wlaczone);
+    ZastosujPrzenikanie();
+    SprawdzDodatki();
+}
+
+void TGlowna::ZastosujPrzenikanie() {
+    if (FPrzenikanie)
+        UstawObszarWejscia(this, QRect(width() - kChwyt, height() - kChwyt, kChwyt, kChwyt));
+    else
+        UstawObszarWejscia(this, std::nullopt);
+}
+
+void TGlowna::PrzenikanieKlikniec1Click() {
+    UstawPrzenikanie(!FPrzenikanie);
+}
+
+// --- the magnifier -------------------------------------------------------------------------
+
+void TGlowna::UstawLupe(bool wlaczona) {
+    FLupa = wlaczona;
+    if (QAction* a = Pozycja(QStringLiteral("Lupa1"))) a->setChecked(wlaczona);
+    PokazLupe();
+    SprawdzDodatki();
+}
+
+void TGlowna::PokazLupe(std::optional<QPoint> miejsce) {
+    // Not before the ruler's first paint: until then the X server may not have it in place.
+    const bool pokaz =
+        FLupa && isVisible() && !FPierwszeMalowanie && !FZakonczona && EkranCzytelny();
+    if (!pokaz) {
+        if (FOknoLupy) FOknoLupy->hide();
+        return;
+    }
+    if (!FOknoLupy) {
+        FOknoLupy = new OknoLupy();  // deleted with the ruler
+        // The window manager's close (Alt+F4 on it) turns the magnifier off.
+        connect(FOknoLupy, &OknoLupy::ZamknietePrzezMenedzera, this,
+                [this] { Bezpiecznie([&] { UstawLupe(false); }); });
+    }
+    FOknoLupy->UstawPowiekszenie(FPowiekszenie);
+    // Beside the ruler, on the work area of the screen its middle is on.
+    const QPoint r = miejsce.value_or(QPoint(Left(), Top()));
+    const Polozenie at = MiejsceLupy(
+        {{r.x(), r.y()}, ClientSize()}, FStan.FPozioma, {FOknoLupy->width(), FOknoLupy->height()},
+        OpiekunOkna::ObszarEkranu(QPoint(r.x() + width() / 2, r.y() + height() / 2)));
+    FOknoLupy->move(at.X, at.Y);
+    if (!FOknoLupy->isVisible()) FOknoLupy->show();
+}
+
+void TGlowna::Lupa1Click() {
+    UstawLupe(!FLupa);
+}
+
+void TGlowna::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    OdswiezOdczyt();  // the pointer's offset along the ruler changes with the ruler's place
+    if (!FOknoLupy || !FOknoLupy->isVisible()) return;
+    // A move of the program's own is told before the window manager has made it: the place
+    // asked for is where the ruler goes. One the window manager reports has been made.
+    if (event->spontaneous())
+        PokazLupe();
+    else
+        PokazLupe(event->pos());
+}
+
+void TGlowna::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (FOknoLupy) FOknoLupy->hide();
+}
+
+// --- keys ---------------------------------------------------------------------------------
+
+bool TGlowna::KlawiszDodatkow(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Copy)) {
+        if (!FOknoLupy || !FOknoLupy->isVisible()) return false;
+        FOknoLupy->KopiujKolor();
+        return true;
+    }
+    if (mods != Qt::NoModifier) return false;
+    switch (event->key()) {
+        case Qt::Key_P:
+            // Without a compositor nothing would show: as its menu entries, the key does nothing.
+            if (KompozytorDziala())
+                Bezpiecznie([&] {
+                    UstawNieprzezroczystosc(NastepnaNieprzezroczystosc(FNieprzezroczystosc));
+                });
+            return true;
+        case Qt::Key_L:
+            if (EkranCzytelny()) Bezpiecznie([&] { UstawLupe(!FLupa); });
+            return true;
+        default:
+            return false;
+    }
+}

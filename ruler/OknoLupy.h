@@ -1,0 +1,53 @@
+#pragma once
+// The magnifier: a small frameless window, always on top, beside the ruler, showing the
+// screen's pixels around the pointer enlarged (each a square), a crosshair on the pointer's
+// pixel and that pixel's colour as #RRGGBB. It looks at the pointer once a frame while it
+// shows, and does nothing at all while hidden.
+#include <QImage>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+#include "ruler/core/Lupa.h"
+
+class OknoLupy : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own (no parent): a window manager places a window made for another one
+    // over that one, not where it asks.
+    OknoLupy();
+
+    // Screen pixels to view pixels (kept within the stored key's range).
+    void UstawPowiekszenie(int powiekszenie);
+    int Powiekszenie() const { return FPowiekszenie; }
+
+    // The pointer's pixel's colour, 0xRRGGBB, and its text.
+    quint32 Kolor() const { return FKolor; }
+    QString TekstKoloru() const;
+    // Puts the colour's text on the clipboard.
+    void KopiujKolor();
+
+    // One look at the pointer and the screen (what the timer does each frame); repaints only
+    // when something changed.
+    void Sprawdz();
+
+signals:
+    // The window manager closed the window (Alt+F4 on it, its close request).
+    void ZamknietePrzezMenedzera();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTimer FZegar;
+    int FPowiekszenie = 8;
+    QPoint FKursor{-1, -1};
+    ProbkaLupy FProbka;
+    QImage FObraz;  // the screen pixels of FProbka.Zrodlo
+    quint32 FKolor = 0;
+};
