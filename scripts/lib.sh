@@ -11,7 +11,8 @@ ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 # tools, the style checks' tools, then what the real-window tests and the no-display mode of
 # scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
-    libbenchmark-dev libxcb1-dev libxcb-shape0-dev fonts-liberation2 xdg-utils qt6-translations-l10n
+    libbenchmark-dev libxcb1-dev libxcb-shape0-dev libxcb-xinput-dev libxcb-xtest0-dev
+    fonts-liberation2 xdg-utils qt6-translations-l10n
     dpkg-dev lintian clang-format shellcheck
     xvfb openbox xdotool x11-utils imagemagick xclip xcompmgr)
 

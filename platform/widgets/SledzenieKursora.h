@@ -1,12 +1,16 @@
 #pragma once
 // Follows the pointer anywhere on the screen without grabbing it (clicks still reach the
-// windows under it): while someone wants it, it looks where the pointer is once a frame at
-// 60 Hz and tells everyone who wants it when the pointer has moved. While nobody does, no
-// timer runs and nothing wakes the program.
+// windows under it) and tells everyone who wants it when the pointer has moved, at most once
+// a frame at 60 Hz. Where the X server tells of the pointer's moves it looks after a move,
+// and else only five times a second (for a pointer another program warps, which the server
+// does not tell of), so a still pointer costs next to nothing; elsewhere it looks once a
+// frame. While nobody wants it, no timer runs and nothing wakes the program.
 #include <QPoint>
 #include <QTimer>
 #include <functional>
 #include <map>
+
+#include "platform/widgets/RuchWskaznika.h"
 
 class SledzenieKursora {
 public:
@@ -20,10 +24,13 @@ public:
     // be told of the pointer's moves; told at once of where it is now. Asking again replaces
     // its receiver.
     void Chce(const void* kto, Odbiorca odbiorca);
-    // `kto` no longer wants it; the last one to leave stops the timer.
+    // `kto` no longer wants it; the last one to leave stops the following.
     void Puszcza(const void* kto);
 
-    bool Dziala() const { return FZegar.isActive(); }
+    // Whether it follows the pointer (someone wants it).
+    bool Dziala() const { return !FChetni.empty(); }
+    // Whether it looks only after the X server's word of a move (else once a frame).
+    bool NaRuch() const { return FRuch.Wlaczony(); }
     // The pointer's last seen place on the screen.
     QPoint Pozycja() const { return FPozycja; }
 
@@ -33,9 +40,13 @@ public:
 
 private:
     void Sprawdz();
+    void Ruszyl();
+    void KoniecKlatki();
     void Powiadom();
 
-    QTimer FZegar;
+    QTimer FZegar;  // the next look
+    RuchWskaznika FRuch;
+    bool FRuchWKlatce = false;  // a move was told since the frame's look
     std::map<const void*, Odbiorca> FChetni;
     QPoint FPozycja;
 };

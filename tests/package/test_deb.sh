@@ -23,8 +23,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 zm_expect_eq "package name" "$(field Package)" zmierka
 zm_expect_eq "file name" "$(basename "$deb")" "zmierka_$(field Version)_$arch.deb"
 depends=$(field Depends)
-# libxcb-shape0: the input shape that lets clicks through the ruler.
-for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libxcb-shape0 qt6-translations-l10n; do
+# libxcb-shape0: the input shape that lets clicks through the ruler; libxcb-xinput0: the
+# pointer's moves the readout waits for.
+for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libxcb-shape0 libxcb-xinput0 qt6-translations-l10n; do
     [[ ", $depends," == *", $want"[\ ,]* ]] || zm_fail "Depends lacks $want: $depends"
 done
 
