@@ -349,6 +349,12 @@ zm_move() {
     xdotool mousemove --sync "$1" "$2"
 }
 
+# zm_mouse_move X Y: pointer to X,Y as a mouse moves it (the X server tells of it as of a
+# device's move; zm_move is a warp, which it tells only the windows it crosses).
+zm_mouse_move() {
+    "$ZMIERKA_BUILD/tests/mouse_move" "$1" "$2" || zm_fail "cannot move the pointer to $1,$2"
+}
+
 # zm_press [BUTTON=1]: press and release where the pointer is. One xdotool for both, so a
 # busy machine cannot stretch the gap (starting a process can take longer than a click).
 zm_press() {

@@ -4,7 +4,7 @@
 # the pointer's column, over the ruler or off it; Ctrl+C copies the reading, Space marks point
 # A and the reading becomes the distance, Escape lets A go; the menu "Dodatki" reaches the
 # entry and the units by their accelerators; at a desktop factor of 2 the logical pixels are
-# halves of the device pixels.
+# halves of the device pixels. The pointer is moved as a mouse moves it.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 RED=FF0000
@@ -53,9 +53,9 @@ zm_wait_geometry "387 364 250 40"
 before=$(zm_screenshot)
 # The pointer over the ruler, beside it and far off it; then a round trip through the menu,
 # which the ruler answers after anything a move could have asked it to paint.
-zm_move 450 384
-zm_move 500 300
-zm_move 10 10
+zm_mouse_move 450 384
+zm_mouse_move 500 300
+zm_mouse_move 10 10
 menu Escape
 after=$(zm_screenshot)
 zm_expect_eq "the default ruler's picture after the pointer moved" \
@@ -80,30 +80,35 @@ zm_launch
 zm_wait_window
 zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler is not painted"
 zm_wait_geometry "387 364 250 40"
-zm_move 487 300 # 100 pixels along, above the ruler
+zm_mouse_move 487 300 # 100 pixels along, above the ruler
 focus
 zm_key k
 wait_hairlines 487 "pointer above the ruler"
 expect_copied "100 px"
-zm_move 442 394 # over the ruler, 55 along
+zm_mouse_move 442 394 # over the ruler, 55 along
 wait_hairlines 442 "pointer over the ruler"
 expect_copied "55 px"
 # Past the far end: no hairline, the reading still counts.
-zm_move 700 100
+zm_mouse_move 700 100
 wait_hairlines "" "pointer past the ruler's end"
 expect_copied "313 px"
 # A click off the ruler is not taken by it (nothing grabs the pointer): the ruler stays where
 # it is and goes on following.
 sleep "$GAP"
 zm_click 700 100
-zm_move 487 300
+zm_mouse_move 487 300
 wait_hairlines 487 "after a click elsewhere"
 zm_expect_eq "the ruler after a click elsewhere" "$(zm_geometry)" "387 364 250 40"
+# A pointer another program warps (of which the X server tells nobody) is followed too.
+zm_move 600 300
+wait_hairlines 600 "pointer warped"
+zm_mouse_move 487 300
+wait_hairlines 487 "pointer back"
 
 # --- Two points ---------------------------------------------------------------------------------
 focus
 zm_key space # A at 100 along
-zm_move 517 340
+zm_mouse_move 517 340
 wait_hairlines "487 517" "point A and the pointer"
 expect_copied "50 px (wzdłuż 30, w poprzek 40, kąt -53,1°)"
 focus
@@ -117,10 +122,10 @@ expect_copied "130 px"
 mm=$("$ZMIERKA_BUILD/tests/screen_mm") || zm_fail "cannot ask for the screen's size"
 [[ $mm =~ ^[0-9]+(\.[0-9]+)?$ ]] && [[ $mm != 0.000000 ]] || zm_fail "the screen reports no size: '$mm'"
 menu a j m # Dodatki → Jednostka → Milimetry
-zm_move 517 340
+zm_mouse_move 517 340
 expect_copied "$(awk -v mm="$mm" 'BEGIN { printf "%.1f", 130 * mm / 1024 }' | sed 's/\.0$//; s/\./,/') mm"
 menu a j r # Procent długości
-zm_move 512 340
+zm_mouse_move 512 340
 expect_copied "50 %"
 menu a o # Odczyt kursora: off
 wait_hairlines "" "readout turned off from the menu"
@@ -131,14 +136,14 @@ grep -qi "^OdczytKursora=" "$cfg" && zm_fail "OdczytKursora written though it is
 
 # --- Logical pixels at a desktop factor of 2, the readout on from the file ------------------------
 printf '[Cfg]\r\nX=100\r\nY=100\r\nOdczytKursora=1\r\nJednostkaOdczytu=1\r\nPikseliNaCal=127\r\n' >"$cfg"
-zm_move 140 50
+zm_mouse_move 140 50
 QT_SCALE_FACTOR=2 zm_launch
 zm_wait_window
 zm_wait_geometry "100 100 250 40"
 wait_hairlines 140 "at factor 2: the scale stays in device pixels"
 expect_copied "20 px log."
 menu a j m
-zm_move 200 50
+zm_mouse_move 200 50
 expect_copied "20 mm" # 100 device pixels at 127 per inch
 menu y
 zm_wait_exit "$ZM_PID" 10
