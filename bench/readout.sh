@@ -10,7 +10,8 @@
 #   2. the readout off and the pointer still, then moving all the time beside the ruler
 #      (never over it: there the window gets its own motion events, readout or not);
 #   3. with the readout on, the delay from a pointer move to the hairline on the screen
-#      (build/readout_latency, bench/readout_latency.cpp; ROUNDS moves, default 100).
+#      (build/readout_latency, bench/readout_latency.cpp; ROUNDS moves, default 100): moves
+#      as a mouse makes them, then warps as another program may make them.
 # The processor time is the scheduler's own count (/proc/PID/task/*/schedstat, nanoseconds).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -59,11 +60,12 @@ measure() {
         'BEGIN { printf "%-44s cpu=%.3f%% of a core  wakeups=%.1f/s\n", w, c / (t * 1e7), s / t }'
 }
 
-# wiggle: moves the pointer beside the ruler, never over it, until killed.
+# wiggle: moves the pointer beside the ruler, never over it, until killed: a jump (a warp),
+# then a step as a mouse makes it (which the X server tells whoever listens of).
 wiggle() {
     local i=0
     while :; do
-        xdotool mousemove $((100 + i % 800)) $((100 + (i * 7) % 200))
+        xdotool mousemove $((100 + i % 800)) $((100 + (i * 7) % 200)) mousemove_relative 3 3
         i=$((i + 1))
     done
 }
@@ -89,5 +91,7 @@ zm_exit_by_menu
 start 1
 echo "readout on, delay from a pointer move to the hairline:"
 "$latency" 437 537 300 $((364 + 35)) -n "$rounds"
+echo "readout on, delay from a warp of the pointer to the hairline:"
+"$latency" 437 537 300 $((364 + 35)) -n "$((rounds / 4 + 1))" --warp
 zm_exit_by_menu
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,9 +1,11 @@
 // readout_latency: the delay from a pointer move to the readout's hairline on the screen.
 //
-//   readout_latency X1 X2 Y ROW [-n ROUNDS]
+//   readout_latency X1 X2 Y ROW [-n ROUNDS] [--warp]
 //
 // A ruler with its readout on must be on the screen. ROUNDS times (default 60) the pointer is
-// moved (WarpPointer, as a real move) to column X1 or X2 in turn at height Y, and the screen's
+// moved to column X1 or X2 in turn at height Y, as a mouse moves it (an XTest motion, which
+// goes the way of a device's), or with --warp as another program may (WarpPointer, of which
+// the X server tells nobody), and the screen's
 // pixel at that column in row ROW is read (GetImage on the root window, a round trip each)
 // until it is the readout's red; the time from just before the move to that read is one
 // delay. Between rounds it waits 20 to 60 ms at random, so the moves fall at every phase of
@@ -12,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,14 +49,20 @@ bool Czerwony(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: readout_latency X1 X2 Y ROW [-n ROUNDS]\n");
+        std::fprintf(stderr, "usage: readout_latency X1 X2 Y ROW [-n ROUNDS] [--warp]\n");
         return 1;
     }
     const int16_t xs[2] = {int16_t(std::atoi(argv[1])), int16_t(std::atoi(argv[2]))};
     const auto y = int16_t(std::atoi(argv[3]));
     const auto row = int16_t(std::atoi(argv[4]));
     int rounds = 60;
-    if (argc >= 7 && std::strcmp(argv[5], "-n") == 0) rounds = std::max(1, std::atoi(argv[6]));
+    bool warp = false;
+    for (int i = 5; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--warp") == 0)
+            warp = true;
+    }
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
@@ -68,7 +77,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < rounds + 1; ++i) {
         const int16_t x = xs[i % 2];
         const double start = Teraz();
-        xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, x, y);
+        if (warp)
+            xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, x, y);
+        else  // absolute: a relative one would be accelerated
+            xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, x, y, 0);
         xcb_flush(c);
         bool seen = false;
         while (Teraz() - start < 1000) {
