@@ -131,8 +131,19 @@ zm_pids_under() {
 # child of this shell, 0 otherwise; fails the test when it still runs.
 zm_wait_exit() {
     zm_wait_until "${2:-10}" eval "! zm_alive $1" ||
-        zm_fail "process $1 still runs after ${2:-10} s"
+        zm_fail "process $1 still runs after ${2:-10} s ($(_zm_process_report "$1"))"
     wait "$1" 2>/dev/null
+}
+
+# _zm_process_report PID: what a process that should have ended is doing: its threads' states
+# and where in the kernel they wait, its windows, and which window has the focus.
+_zm_process_report() {
+    local t threads=
+    for t in /proc/"$1"/task/*; do
+        threads+=" $(cut -d' ' -f3 "$t/stat" 2>/dev/null)/$(cat "$t/wchan" 2>/dev/null)"
+    done
+    printf 'threads:%s; windows: %s; focus: %s' "$threads" "$(zm_window_names "$1")" \
+        "$(xdotool getactivewindow getwindowname 2>/dev/null || echo none)"
 }
 
 # zm_wait_file PATH [SECONDS=10]: waits until PATH exists and is not empty.
