@@ -26,8 +26,14 @@ shift
 seconds=20 rounds=100
 while (($#)); do
     case $1 in
-    -s) seconds=$2 shift 2 ;;
-    -n) rounds=$2 shift 2 ;;
+    -s)
+        seconds=$2
+        shift 2
+        ;;
+    -n)
+        rounds=$2
+        shift 2
+        ;;
     *) zm_fail "usage: bench/readout.sh [-s SECONDS] [-n ROUNDS]" ;;
     esac
 done

@@ -1,7 +1,7 @@
 #pragma once
 // What Qt does not say about a top-level window on X11: keeping it off the taskbar and
 // pager, where the X server really has it, which part of it takes the pointer, whether a
-// compositor shows its opacity, and the screen's pixels.
+// compositor shows its opacity, the pointer's moves, and the screen's pixels.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -38,6 +38,14 @@ void UstawObszarWejscia(QWidget* window, std::optional<QRect> obszar);
 // Whether the screen's pixels can be read: not in a Wayland session, whose compositor shows
 // an X program only its own windows.
 bool EkranCzytelny();
+
+// Asks the X server to tell this program of every move a pointer device makes (XInput 2 raw
+// motion, on the root window; nothing is grabbed), or no longer. The XInput extension's
+// number when it will, else -1 (off X11, no XInput 2, built without xcb-xinput).
+int ZamowRuchWskaznika(bool zamow);
+
+// Whether a native event of Qt's ("xcb_generic_event_t") is such a move, given the number.
+bool JestRuchemWskaznika(const void* zdarzenie, int rozszerzenie);
 
 // The screen's pixels in a rectangle of the desktop (the X root window), read from the X
 // server in one request; a null image off X11, for an empty rectangle or one not wholly on

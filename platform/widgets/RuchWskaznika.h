@@ -16,12 +16,11 @@ public:
     // xcb-xinput), and then nothing is told.
     bool Wlacz();
     void Wylacz();
-    bool Wlaczony() const { return FWlaczony; }
+    bool Wlaczony() const { return FRozszerzenie >= 0; }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
     std::function<void()> FNaRuch;
-    int FRozszerzenie = -1;  // the XInput extension's major opcode, once known
-    bool FWlaczony = false;
+    int FRozszerzenie = -1;  // the XInput extension's number while on, else -1
 };
