@@ -24,6 +24,10 @@ static void InitZasoby() {
     Q_INIT_RESOURCE(zmierka);
 }
 
+namespace {
+using L = UstawieniaLinijki;
+}
+
 TGlowna::TGlowna(MiejsceUstawien miejsce, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       FMiejsce(std::move(miejsce)) {
@@ -49,16 +53,10 @@ TGlowna::TGlowna(MiejsceUstawien miejsce, QWidget* parent)
     move(242, 152);
     resize(232, 33);
     const Rozmiar2D screen = ScreenSize();
-    FWczytane = DomyslnaLinijka({screen.W, screen.H});
+    FModel = new ModelLinijki(FMiejsce, {screen.W, screen.H}, this);
+    connect(FModel, &ModelLinijki::Zmieniony, this, &TGlowna::Zmieniony);
 
-    Menu = ZbudujMenu(DrzewoMenu(), this);
-    Pozioma1 = Pozycja(QStringLiteral("Pozioma1"));
-    Pionowa1 = Pozycja(QStringLiteral("Pionowa1"));
-    Pierwsza1 = Pozycja(QStringLiteral("Pierwsza1"));
-    Druga1 = Pozycja(QStringLiteral("Druga1"));
-    Obydwie1 = Pozycja(QStringLiteral("Obydwie1"));
-    Zablokuj1 = Pozycja(QStringLiteral("Zablokuj1"));
-    Odczytkursora1 = Pozycja(QStringLiteral("Odczytkursora1"));
+    FMenu = ZbudujMenu(DrzewoMenu(), this, FModel);
     UtworzDodatki();
 }
 
@@ -68,7 +66,7 @@ TGlowna::~TGlowna() {
 }
 
 QAction* TGlowna::Pozycja(const QString& itemName) const {
-    return Menu ? Menu->findChild<QAction*>(itemName) : nullptr;
+    return FMenu ? FMenu->findChild<QAction*>(itemName) : nullptr;
 }
 
 void TGlowna::UstawDialogi(Dialog konfig, Dialog rozmiar, Dialog info) {
@@ -87,10 +85,10 @@ int TGlowna::ClientHeight() const {
 }
 
 void TGlowna::SetClientWidth(int w) {
-    UstawRozmiar(UstawSzerokosc(FStan.FPozioma, ClientSize(), w));
+    UstawRozmiar(UstawSzerokosc(Pozioma(), ClientSize(), w));
 }
 void TGlowna::SetClientHeight(int h) {
-    UstawRozmiar(UstawWysokosc(FStan.FPozioma, ClientSize(), h));
+    UstawRozmiar(UstawWysokosc(Pozioma(), ClientSize(), h));
 }
 
 int TGlowna::Left() const {
@@ -122,7 +120,7 @@ Rozmiar2D TGlowna::ScreenSize() const {
 
 void TGlowna::UstawMinimum() {
     // The window manager's own resizing must respect the minimum too.
-    if (FStan.FPozioma)
+    if (Pozioma())
         setMinimumSize(MinimalnaDlugosc, Grubosc);
     else
         setMinimumSize(Grubosc, MinimalnaDlugosc);
@@ -150,16 +148,14 @@ void TGlowna::UstawOkno(const Okno& cel) {
 // --- the ruler's state ----------------------------------------------------------------------
 
 void TGlowna::ZmienKierunek(bool pozioma) {
-    FStan.FPozioma = pozioma;
-    Pozioma1->setChecked(pozioma);
-    Pionowa1->setChecked(!pozioma);
+    FModel->Ustaw(&L::Pozioma, pozioma);
     // The old minimum goes at once (Qt would otherwise resize on its own); the size that
     // follows sets the new one.
     setMinimumSize(0, 0);
 }
 
 void TGlowna::UstawKierunek(bool pozioma) {
-    if (pozioma == FStan.FPozioma) return;
+    if (pozioma == Pozioma()) return;
     ZmienKierunek(pozioma);
     // Width := old height, then height := old width, each through the size rule.
     UstawRozmiar(Obrot(pozioma, ClientSize()));
@@ -167,24 +163,56 @@ void TGlowna::UstawKierunek(bool pozioma) {
 }
 
 void TGlowna::UstawSkale(bool pierwsza, bool druga) {
-    FStan.FPierwszaSkala = pierwsza;
-    FStan.FDrugaSkala = druga;
-    // Neither side has no entry of its own: the marks stay where they were.
-    if (pierwsza || druga) {
-        Pierwsza1->setChecked(pierwsza && !druga);
-        Druga1->setChecked(!pierwsza && druga);
-        Obydwie1->setChecked(pierwsza && druga);
-    }
+    FModel->Ustaw(&L::PierwszaSkala, pierwsza);
+    FModel->Ustaw(&L::DrugaSkala, druga);
     Odswiez();
 }
 
 void TGlowna::UstawBlokade(bool zablokowana) {
-    FZablokowana = zablokowana;
-    Zablokuj1->setChecked(zablokowana);
+    FModel->Ustaw(&L::Zablokuj, zablokowana);
+}
+
+StanLinijki TGlowna::Stan() const {
+    StanLinijki s;
+    static_cast<WygladLinijki&>(s) = FWyglad;
+    s.FPozioma = U().Pozioma;
+    s.FPierwszaSkala = U().PierwszaSkala;
+    s.FDrugaSkala = U().DrugaSkala;
+    s.FX = U().X;
+    s.FY = U().Y;
+    s.FUstawiona = FModel->Ustawiona();
+    return s;
+}
+
+void TGlowna::Zmieniony(const KluczUstawien* k) {
+    // The marks follow by themselves; these are the window's own consequences.
+    const auto jest = [k](auto pole) { return k == &klucz::Wiersz(pole); };
+    if (jest(&L::OdczytKursora)) {
+        if (U().OdczytKursora) {
+            FKursor.Chce(&FOdczytNarysowany, [this](QPoint) { OdswiezOdczyt(); });
+        } else {
+            FKursor.Puszcza(&FOdczytNarysowany);
+            FModel->UstawPunktA(std::nullopt);
+        }
+        FOdczytNarysowany.clear();
+        Odswiez();
+    } else if (jest(&L::JednostkaOdczytu) || jest(&L::PikseliNaCal) || jest(&L::KolorOdczytu)) {
+        OdswiezOdczyt();
+    } else if (jest(&L::Nieprzezroczystosc)) {
+        // Only a change reaches here: a ruler nobody made transparent keeps its window
+        // exactly as it was.
+        setWindowOpacity(U().Nieprzezroczystosc / 100.0);
+    } else if (jest(&L::PrzenikanieKlikniec)) {
+        ZastosujPrzenikanie();
+        SprawdzDodatki();
+    } else if (jest(&L::Lupa) || jest(&L::PowiekszenieLupy)) {
+        PokazLupe();
+        SprawdzDodatki();
+    }
 }
 
 void TGlowna::UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight) {
-    static_cast<WygladLinijki&>(FStan) = wyglad;
+    FWyglad = wyglad;
     FCanvasFontName = fontFace;
     FCanvasFontHeight = fontHeight;
     Odswiez();
@@ -205,71 +233,43 @@ void TGlowna::Odswiez() {
 // --- creation, activation, closing --------------------------------------------------------
 
 void TGlowna::FormCreate() {
-    const Rozmiar2D screen = ScreenSize();
-    UstawieniaLinijki& u = FWczytane;
-    Wczytaj(FMiejsce, u, {screen.W, screen.H});
-    // Neither side: the marks stay as designed, and no ticks are drawn.
-    UstawSkale(u.PierwszaSkala, u.DrugaSkala);
-    ZmienKierunek(u.Pozioma);
+    // Every key the file changes is announced: the marks, the readout and the additions
+    // follow. Neither scale side: the marks stay as designed, and no ticks are drawn.
+    FModel->Wczytaj();
+    setMinimumSize(0, 0);  // the orientation may have changed
     // The designed size is below the minimum; the rule holds from creation on.
-    UstawRozmiar(RegulaRozmiaru(FStan.FPozioma, ClientSize()));
-    SetClientWidth(u.Szerokosc);
-    SetClientHeight(u.Wysokosc);
-    FStan.FX = u.X;
-    FStan.FY = u.Y;
-    UstawBlokade(u.Zablokuj);
-    FOdczyt.PikseliNaCal = u.PikseliNaCal;
-    FOdczyt.Kolor = u.KolorOdczytu;
-    UstawJednostke(u.JednostkaOdczytu);
-    UstawOdczyt(u.OdczytKursora);
-    FPowiekszenie = u.PowiekszenieLupy;
-    UstawNieprzezroczystosc(u.Nieprzezroczystosc);
-    UstawPrzenikanie(u.PrzenikanieKlikniec);
-    UstawLupe(u.Lupa);
+    UstawRozmiar(RegulaRozmiaru(Pozioma(), ClientSize()));
+    SetClientWidth(U().Szerokosc);
+    SetClientHeight(U().Wysokosc);
     Odswiez();
 }
 
 void TGlowna::FormActivate() {
-    if (FStan.FUstawiona) return;
+    if (FModel->Ustawiona()) return;
     QList<Ekran> screens;
     for (const QScreen* s : QGuiApplication::screens()) {
         const QRect g = s->geometry();
         screens.append(Ekran{{g.x(), g.y()}, {g.width(), g.height()}});
     }
     const Rozmiar2D primary = ScreenSize();
-    const Polozenie p = PozycjaStartowa({FStan.FX, FStan.FY}, ClientSize(), screens,
+    const Polozenie p = PozycjaStartowa({U().X, U().Y}, ClientSize(), screens,
                                         {DomyslneX(primary.W), DomyslneY(primary.H)});
     SetPosition(p.X, p.Y);  // top, then left: one move, as nothing is drawn between them
-    FStan.FUstawiona = true;
+    FModel->UstawUstawiona(true);
 }
 
 void TGlowna::FormClose() {
-    // What the ruler holds replaces what was loaded; a key it does not hold is saved as it
-    // was loaded.
-    UstawieniaLinijki u = FWczytane;
-    u.PierwszaSkala = FStan.FPierwszaSkala;
-    u.DrugaSkala = FStan.FDrugaSkala;
-    u.Pozioma = FStan.FPozioma;
-    u.Zablokuj = FZablokowana;
-    // The current place is saved, not the stored one.
-    u.X = Left();
-    u.Y = Top();
-    u.Szerokosc = ClientWidth();
-    u.Wysokosc = ClientHeight();
-    u.OdczytKursora = FOdczyt.Wlaczony;
-    u.JednostkaOdczytu = FOdczyt.Jednostka;
-    u.PikseliNaCal = FOdczyt.PikseliNaCal;
-    u.KolorOdczytu = FOdczyt.Kolor;
-    // all of them reach the file together, or none
-    u.Nieprzezroczystosc = FNieprzezroczystosc;
-    u.PrzenikanieKlikniec = FPrzenikanie;
-    u.Lupa = FLupa;
-    u.PowiekszenieLupy = FPowiekszenie;
-    Zapisz(FMiejsce, u);  // all of them reach the file together, or none
+    // The window's place and size are its own until now; the current place is saved, not
+    // the stored one.
+    FModel->Ustaw(&L::X, Left());
+    FModel->Ustaw(&L::Y, Top());
+    FModel->Ustaw(&L::Szerokosc, ClientWidth());
+    FModel->Ustaw(&L::Wysokosc, ClientHeight());
+    FModel->Zapisz();  // all of them reach the file together, or none
 }
 
 void TGlowna::FormResize() {
-    const Rozmiar2D ruled = RegulaRozmiaru(FStan.FPozioma, ClientSize());
+    const Rozmiar2D ruled = RegulaRozmiaru(Pozioma(), ClientSize());
     if (ruled != ClientSize()) UstawRozmiar(ruled);
     Odswiez();
 }
@@ -282,13 +282,13 @@ void TGlowna::paintEvent(QPaintEvent*) {
     // from a window it manages), and the magnifier goes beside the ruler.
     if (FPierwszeMalowanie) {
         FPierwszeMalowanie = false;
-        if (FPrzenikanie) ZastosujPrzenikanie();
-        if (FLupa) PokazLupe();
+        if (PrzenikanieKlikniec()) ZastosujPrzenikanie();
+        if (Lupa()) PokazLupe();
     }
     Bezpiecznie([&] {
         QPainter painter(this);
         // The background is the ruler's colour from the very first paint.
-        painter.fillRect(rect(), KolorRGB(FStan.FKolorTla));
+        painter.fillRect(rect(), KolorRGB(FWyglad.FKolorTla));
         QPainterCanvas canvas(painter, CanvasFont(), [this](TColor color) {
             const QColor rgb = KolorRGB(color);
             if (palette().color(QPalette::Window) == rgb) return;
@@ -297,7 +297,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
             setPalette(pal);
         });
         const std::optional<OdczytRysowany> odczyt = OdczytDoRysowania();
-        RysujLinijke(canvas, FStan, ClientWidth(), ClientHeight(), odczyt ? &*odczyt : nullptr);
+        RysujLinijke(canvas, Stan(), ClientWidth(), ClientHeight(), odczyt ? &*odczyt : nullptr);
     });
 }
 
@@ -307,7 +307,7 @@ void TGlowna::resizeEvent(QResizeEvent* event) {
     if (event->spontaneous() && FOkno.Nieaktualny({width(), height()})) return;
     Bezpiecznie([&] { FormResize(); });
     // The grip moved with the corner.
-    if (FPrzenikanie) ZastosujPrzenikanie();
+    if (PrzenikanieKlikniec()) ZastosujPrzenikanie();
     if (FOknoLupy) PokazLupe();
 }
 
@@ -316,12 +316,12 @@ void TGlowna::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         UkryjNaPaskuIUtrzymaj(this);
         Bezpiecznie([&] { FormActivate(); });
-        if (FPrzenikanie) ZastosujPrzenikanie();
+        if (PrzenikanieKlikniec()) ZastosujPrzenikanie();
         FPierwszeMalowanie = true;
     }
     QWidget::showEvent(event);
     // Back from a minimise: where the ruler is is known.
-    if (event->spontaneous() && FLupa) PokazLupe();
+    if (event->spontaneous() && Lupa()) PokazLupe();
 }
 
 void TGlowna::changeEvent(QEvent* event) {
@@ -373,5 +373,5 @@ void TGlowna::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TGlowna::PokazMenu(QPoint globalPos) {
-    Menu->popup(globalPos);
+    FMenu->popup(globalPos);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// TGlowna: the ruler window. A thin widget over the rules in ruler/core: it owns the
-// ruler's state (its fields, the lock, the canvas font), keeps the menu's marks in step with
-// it, and turns window events into the handlers below.
+// TGlowna: the ruler window. A thin widget over the rules in ruler/core and the ruler's state
+// in its model (ModelLinijki): it paints from the model, follows its announcements (the
+// menu's marks follow them by themselves), and turns window events into the handlers below.
 #include <QFont>
 #include <QPoint>
 #include <QString>
@@ -11,6 +11,7 @@
 
 #include "platform/widgets/OpiekunOkna.h"
 #include "platform/widgets/SledzenieKursora.h"
+#include "ruler/ModelLinijki.h"
 #include "ruler/core/Geometria.h"
 #include "ruler/core/Odczyt.h"
 #include "ruler/core/RysowanieLinijki.h"
@@ -45,10 +46,13 @@ public:
     // The primary display's full size (not the work area).
     Rozmiar2D ScreenSize() const;
 
-    // The ruler's state, read only: it changes through the operations below.
-    const StanLinijki& Stan() const { return FStan; }
-    bool Pozioma() const { return FStan.FPozioma; }
-    bool Zablokowana() const { return FZablokowana; }
+    // The ruler's state, held by its model; it changes through the model or the operations
+    // below.
+    ModelLinijki& Model() const { return *FModel; }
+    // What the painter draws from: the model's fields with the appearance.
+    StanLinijki Stan() const;
+    bool Pozioma() const { return U().Pozioma; }
+    bool Zablokowana() const { return U().Zablokuj; }
 
     // The one way each piece of the ruler's state changes. Each does its whole job: the
     // fields, the menu's marks, the size rule's minimum and the repaint, so no caller asks
@@ -65,10 +69,10 @@ public:
 
     // See-through and magnifier: each operation does its whole job (the window, the menu's
     // marks, the magnifier's window).
-    int Nieprzezroczystosc() const { return FNieprzezroczystosc; }  // per cent
-    bool PrzenikanieKlikniec() const { return FPrzenikanie; }
-    bool Lupa() const { return FLupa; }
-    int PowiekszenieLupy() const { return FPowiekszenie; }
+    int Nieprzezroczystosc() const { return U().Nieprzezroczystosc; }  // per cent
+    bool PrzenikanieKlikniec() const { return U().PrzenikanieKlikniec; }
+    bool Lupa() const { return U().Lupa; }
+    int PowiekszenieLupy() const { return U().PowiekszenieLupy; }
     // The opacity, per cent, through the window manager's property (seen where a compositor
     // runs); kept within the stored key's range.
     void UstawNieprzezroczystosc(int procent);
@@ -86,14 +90,8 @@ public:
     int CanvasFontHeight() const { return FCanvasFontHeight; }
     QFont CanvasFont() const;
 
-    // The context menu and its check-mark entries, which hold part of the state.
-    QMenu* Menu = nullptr;
-    QAction* Pozioma1 = nullptr;
-    QAction* Pionowa1 = nullptr;
-    QAction* Pierwsza1 = nullptr;
-    QAction* Druga1 = nullptr;
-    QAction* Obydwie1 = nullptr;
-    QAction* Zablokuj1 = nullptr;
+    // The context menu; its marks follow the model.
+    QMenu* Menu() const { return FMenu; }
     QAction* Pozycja(const QString& itemName) const;  // any menu entry by its name
 
     // The dialogs the menu shows (they are created after the ruler).
@@ -135,16 +133,12 @@ public:
     void Oprogramie1Click();
     void Pomoc1Click();
     void Wyjcie1Click();
-    // "Dodatki"
-    void Nieprzezroczystosc1Click(QAction* sender);  // the five opacity entries
-    void PrzenikanieKlikniec1Click();
-    void Lupa1Click();
 
     // --- The pointer's readout (menu "Dodatki", keys K, Space, Escape, Ctrl+C) -------------
-    bool OdczytKursora() const { return FOdczyt.Wlaczony; }
+    bool OdczytKursora() const { return U().OdczytKursora; }
     // The stored number of the unit (JednostkaOdczytu), as the file has it.
-    int JednostkaOdczytu() const { return FOdczyt.Jednostka; }
-    bool PunktA() const { return FOdczyt.PunktA.has_value(); }
+    int JednostkaOdczytu() const { return U().JednostkaOdczytu; }
+    bool PunktA() const { return FModel->PunktA().has_value(); }
     // The reading as it is shown and copied; empty while the readout is off.
     QString TekstOdczytu() const;
     // The readout on or off: its mark, the following of the pointer, the repaint.
@@ -158,9 +152,6 @@ public:
     void KopiujOdczyt();
     // Where the pointer is followed, for everything that needs it.
     SledzenieKursora& Kursor() { return FKursor; }
-    void Odczytkursora1Click();
-    void Jednostka1Click(QAction* sender);
-    QAction* Odczytkursora1 = nullptr;
 
     // The ends of a session, where nobody can answer a box: ZapiszCicho saves the state as a
     // close does and writes a refusal to standard error; Zakoncz does that and closes the
@@ -195,6 +186,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const UstawieniaLinijki& U() const { return FModel->Linijka(); }
+    // What follows a change of a ruler's key in the model besides the marks.
+    void Zmieniony(const KluczUstawien* klucz);
     void Odswiez();  // request a repaint
     // The orientation field and its marks alone, for the operations that set the size
     // themselves (loading, docking, the turn).
@@ -220,9 +214,9 @@ private:
     // A new pointer place: a repaint when the picture changes.
     void OdswiezOdczyt();
 
-    StanLinijki FStan;
-    bool FZablokowana = false;
-    UstawieniaLinijki FWczytane;  // the ruler's keys as loaded at creation
+    ModelLinijki* FModel;  // a child of the window
+    QMenu* FMenu = nullptr;
+    WygladLinijki FWyglad;  // the appearance as drawn, set by the settings dialog
 
     // Mouse moves and resizes, which the ruler does itself (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
@@ -238,12 +232,8 @@ private:
     Dialog FRozmiar;
     Dialog FInfo;
     int FOdswiezenia = 0;
-    bool FZakonczona = false;  // the state is saved and the ruler closed
-    int FNieprzezroczystosc = 100;
-    bool FPrzenikanie = false;
+    bool FZakonczona = false;         // the state is saved and the ruler closed
     bool FPierwszeMalowanie = false;  // the first paint after a showing is still to come
-    bool FLupa = false;
-    int FPowiekszenie = 8;
     OknoLupy* FOknoLupy = nullptr;
     QAction* FBrakKompozytora = nullptr;  // notes why entries are disabled
     QAction* FBrakKsztaltu = nullptr;
@@ -251,15 +241,9 @@ private:
     // Where the window really is, and the changes of place and size it holds to.
     OpiekunOkna FOkno{this};
 
-    // The readout's state; the pointer's place comes from FKursor.
-    struct Odczyt {
-        bool Wlaczony = false;
-        int Jednostka = 0;
-        int PikseliNaCal = 0;
-        TColor Kolor = clRed;
-        std::optional<QPoint> PunktA;  // on the screen
-        QString Narysowany;            // what the last repaint asked for showed, to skip equal ones
-    } FOdczyt;
+    // What the readout's last repaint request showed, to skip equal ones; its state is the
+    // model's and the pointer's place comes from FKursor.
+    QString FOdczytNarysowany;
     SledzenieKursora FKursor;
 };
 

@@ -37,8 +37,8 @@ void TGlowna::UtworzDodatki() {
     QAction* first = Pozycja(NazwaStopnia(StopnieNieprzezroczystosci.front()));
     QAction* przenikanie = Pozycja(QStringLiteral("PrzenikanieKlikniec1"));
     QAction* lupa = Pozycja(QStringLiteral("Lupa1"));
-    auto* dodatki = Menu->findChild<QMenu*>(QStringLiteral("Dodatki1"));
-    auto* stopnie = Menu->findChild<QMenu*>(QStringLiteral("Przezroczystosc1"));
+    auto* dodatki = FMenu->findChild<QMenu*>(QStringLiteral("Dodatki1"));
+    auto* stopnie = FMenu->findChild<QMenu*>(QStringLiteral("Przezroczystosc1"));
     if (!first || !przenikanie || !lupa || !dodatki || !stopnie) return;
     FBrakKompozytora = Uwaga(stopnie, first, "Niedostępna: brak kompozytora okien");
     const QList<QAction*> rows = dodatki->actions();
@@ -72,58 +72,33 @@ void TGlowna::SprawdzDodatki() {
 // --- opacity ------------------------------------------------------------------------------
 
 void TGlowna::UstawNieprzezroczystosc(int procent) {
-    procent = WedlugReguly(klucz::Wiersz(&UstawieniaLinijki::Nieprzezroczystosc), procent);
-    for (int s : StopnieNieprzezroczystosci)
-        if (QAction* a = Pozycja(NazwaStopnia(s))) a->setChecked(s == procent);
-    // A ruler nobody made transparent keeps its window exactly as it was.
-    if (procent == FNieprzezroczystosc) return;
-    FNieprzezroczystosc = procent;
-    setWindowOpacity(procent / 100.0);
-}
-
-void TGlowna::Nieprzezroczystosc1Click(QAction* sender) {
-    const QString name = sender ? sender->objectName() : QString();
-    for (int s : StopnieNieprzezroczystosci)
-        if (name == NazwaStopnia(s)) {
-            UstawNieprzezroczystosc(s);
-            return;
-        }
-    UstawNieprzezroczystosc(FNieprzezroczystosc);  // an unknown entry: the marks stay right
+    // Kept within the key's range by the model; the window follows its announcement.
+    Model().Ustaw(&UstawieniaLinijki::Nieprzezroczystosc, procent);
 }
 
 // --- clicks through the body ----------------------------------------------------------------
 
 void TGlowna::UstawPrzenikanie(bool wlaczone) {
-    FPrzenikanie = wlaczone;
-    if (QAction* a = Pozycja(QStringLiteral("PrzenikanieKlikniec1"))) a->setChecked(wlaczone);
-    ZastosujPrzenikanie();
-    SprawdzDodatki();
+    Model().Ustaw(&UstawieniaLinijki::PrzenikanieKlikniec, wlaczone);
 }
 
 void TGlowna::ZastosujPrzenikanie() {
-    if (FPrzenikanie)
+    if (PrzenikanieKlikniec())
         UstawObszarWejscia(this, QRect(width() - kChwyt, height() - kChwyt, kChwyt, kChwyt));
     else
         UstawObszarWejscia(this, std::nullopt);
 }
 
-void TGlowna::PrzenikanieKlikniec1Click() {
-    UstawPrzenikanie(!FPrzenikanie);
-}
-
 // --- the magnifier -------------------------------------------------------------------------
 
 void TGlowna::UstawLupe(bool wlaczona) {
-    FLupa = wlaczona;
-    if (QAction* a = Pozycja(QStringLiteral("Lupa1"))) a->setChecked(wlaczona);
-    PokazLupe();
-    SprawdzDodatki();
+    Model().Ustaw(&UstawieniaLinijki::Lupa, wlaczona);
 }
 
 void TGlowna::PokazLupe(std::optional<QPoint> miejsce) {
     // Not before the ruler's first paint: until then the X server may not have it in place.
     const bool pokaz =
-        FLupa && isVisible() && !FPierwszeMalowanie && !FZakonczona && EkranCzytelny();
+        Lupa() && isVisible() && !FPierwszeMalowanie && !FZakonczona && EkranCzytelny();
     if (!pokaz) {
         if (FOknoLupy) FOknoLupy->hide();
         return;
@@ -134,18 +109,14 @@ void TGlowna::PokazLupe(std::optional<QPoint> miejsce) {
         connect(FOknoLupy, &OknoLupy::ZamknietePrzezMenedzera, this,
                 [this] { Bezpiecznie([&] { UstawLupe(false); }); });
     }
-    FOknoLupy->UstawPowiekszenie(FPowiekszenie);
+    FOknoLupy->UstawPowiekszenie(PowiekszenieLupy());
     // Beside the ruler, on the work area of the screen its middle is on.
     const QPoint r = miejsce.value_or(QPoint(Left(), Top()));
     const Polozenie at = MiejsceLupy(
-        {{r.x(), r.y()}, ClientSize()}, FStan.FPozioma, {FOknoLupy->width(), FOknoLupy->height()},
+        {{r.x(), r.y()}, ClientSize()}, Pozioma(), {FOknoLupy->width(), FOknoLupy->height()},
         OpiekunOkna::ObszarEkranu(QPoint(r.x() + width() / 2, r.y() + height() / 2)));
     FOknoLupy->move(at.X, at.Y);
     if (!FOknoLupy->isVisible()) FOknoLupy->show();
-}
-
-void TGlowna::Lupa1Click() {
-    UstawLupe(!FLupa);
 }
 
 void TGlowna::moveEvent(QMoveEvent* event) {
@@ -180,11 +151,11 @@ bool TGlowna::KlawiszDodatkow(QKeyEvent* event) {
             // Without a compositor nothing would show: as its menu entries, the key does nothing.
             if (KompozytorDziala())
                 Bezpiecznie([&] {
-                    UstawNieprzezroczystosc(NastepnaNieprzezroczystosc(FNieprzezroczystosc));
+                    UstawNieprzezroczystosc(NastepnaNieprzezroczystosc(Nieprzezroczystosc()));
                 });
             return true;
         case Qt::Key_L:
-            if (EkranCzytelny()) Bezpiecznie([&] { UstawLupe(!FLupa); });
+            if (EkranCzytelny()) Bezpiecznie([&] { UstawLupe(!Lupa()); });
             return true;
         default:
             return false;

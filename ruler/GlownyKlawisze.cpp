@@ -41,9 +41,9 @@ void TGlowna::keyPressEvent(QKeyEvent* event) {
         if (mods & Qt::ControlModifier) {
             // Along the length only: right (horizontal) or down (vertical) longer, left or
             // up shorter. Across it the ruler keeps its thickness and its place.
-            const int delta = (FStan.FPozioma ? dx : dy) * step;
+            const int delta = (Pozioma() ? dx : dy) * step;
             if (delta == 0) return;
-            if (FStan.FPozioma)
+            if (Pozioma())
                 SetClientWidth(ClientWidth() + delta);
             else
                 SetClientHeight(ClientHeight() + delta);

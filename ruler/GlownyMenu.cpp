@@ -10,7 +10,7 @@
 // --- turning ------------------------------------------------------------------------------
 
 void TGlowna::FormDblClick() {
-    UstawKierunek(!FStan.FPozioma);
+    UstawKierunek(!Pozioma());
 }
 
 void TGlowna::Pozioma1Click() {

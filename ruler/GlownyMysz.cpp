@@ -76,7 +76,7 @@ void TGlowna::mouseMoveEvent(QMouseEvent* event) {
         case Chwyt::Rozciaganie: {
             const QPoint d = global - FChwytStart;
             const Rozmiar2D target =
-                RegulaRozmiaru(FStan.FPozioma, {FChwytRozmiar.W + d.x(), FChwytRozmiar.H + d.y()});
+                RegulaRozmiaru(Pozioma(), {FChwytRozmiar.W + d.x(), FChwytRozmiar.H + d.y()});
             UstawRozmiar(target);
             return;
         }

@@ -13,49 +13,27 @@
 #include "ruler/Glowny.h"
 
 namespace {
-// The unit entries and the numbers they stand for.
-struct PozycjaJednostki {
-    const char* Nazwa;
-    Jednostka J;
-};
-constexpr PozycjaJednostki kJednostki[] = {
-    {"Pikseleekranu1", Jednostka::PikseleEkranu},
-    {"Pikselelogiczne1", Jednostka::PikseleLogiczne},
-    {"Milimetry1", Jednostka::Milimetry},
-    {"Procentdugoci1", Jednostka::Procent},
-};
-}  // namespace
+using L = UstawieniaLinijki;
+}
 
+// The model announces the change; TGlowna::Zmieniony follows it (the pointer, the repaint).
 void TGlowna::UstawOdczyt(bool wlaczony) {
-    FOdczyt.Wlaczony = wlaczony;
-    Odczytkursora1->setChecked(wlaczony);
-    if (wlaczony) {
-        FKursor.Chce(&FOdczyt, [this](QPoint) { OdswiezOdczyt(); });
-    } else {
-        FKursor.Puszcza(&FOdczyt);
-        FOdczyt.PunktA.reset();
-    }
-    FOdczyt.Narysowany.clear();
-    Odswiez();
+    FModel->Ustaw(&L::OdczytKursora, wlaczony);
 }
 
 void TGlowna::UstawJednostke(int jednostka) {
-    FOdczyt.Jednostka = jednostka;
-    // A number no unit has reads as device pixels, and is marked so; the file keeps it.
-    const Jednostka j = JednostkaZLiczby(jednostka);
-    for (const PozycjaJednostki& p : kJednostki)
-        if (QAction* a = Pozycja(QString::fromLatin1(p.Nazwa))) a->setChecked(p.J == j);
-    OdswiezOdczyt();
+    // A number no unit has reads as device pixels; the file keeps it.
+    FModel->Ustaw(&L::JednostkaOdczytu, jednostka);
 }
 
 void TGlowna::ZaznaczPunktA() {
-    if (!FOdczyt.Wlaczony) return;
-    FOdczyt.PunktA = FKursor.Pozycja();
+    if (!OdczytKursora()) return;
+    FModel->UstawPunktA(FKursor.Pozycja());
     OdswiezOdczyt();
 }
 
 void TGlowna::UsunPunktA() {
-    FOdczyt.PunktA.reset();
+    FModel->UstawPunktA(std::nullopt);
     OdswiezOdczyt();
 }
 
@@ -65,34 +43,20 @@ void TGlowna::KopiujOdczyt() {
     if (QClipboard* schowek = QGuiApplication::clipboard()) schowek->setText(tekst);
 }
 
-void TGlowna::Odczytkursora1Click() {
-    UstawOdczyt(!FOdczyt.Wlaczony);
-}
-
-void TGlowna::Jednostka1Click(QAction* sender) {
-    const QString name = sender ? sender->objectName() : QString();
-    for (const PozycjaJednostki& p : kJednostki)
-        if (name == QLatin1String(p.Nazwa)) {
-            UstawJednostke(int(p.J));
-            return;
-        }
-    UstawJednostke(FOdczyt.Jednostka);  // an unknown entry: the marks back as they were
-}
-
 bool TGlowna::KlawiszOdczytu(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods =
         event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event->key() == Qt::Key_K && mods == Qt::NoModifier) {
-        UstawOdczyt(!FOdczyt.Wlaczony);
+        UstawOdczyt(!OdczytKursora());
         return true;
     }
     // The other keys belong to the readout only while it shows.
-    if (!FOdczyt.Wlaczony) return false;
+    if (!OdczytKursora()) return false;
     if (event->key() == Qt::Key_Space && mods == Qt::NoModifier) {
         ZaznaczPunktA();
         return true;
     }
-    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && FOdczyt.PunktA) {
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && PunktA()) {
         UsunPunktA();
         return true;
     }
@@ -106,48 +70,48 @@ bool TGlowna::KlawiszOdczytu(QKeyEvent* event) {
 MiaryOdczytu TGlowna::Miary() const {
     MiaryOdczytu m;
     m.Skala = SkalaUkladu();
-    m.Dlugosc = FStan.FPozioma ? ClientWidth() : ClientHeight();
+    m.Dlugosc = Pozioma() ? ClientWidth() : ClientHeight();
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s) {
         const QSize piksele = s->geometry().size();
         const QSizeF mm = s->physicalSize();
-        m.PikseliNaCal = FStan.FPozioma
-                             ? PikseliNaCal(FOdczyt.PikseliNaCal, piksele.width(), mm.width())
-                             : PikseliNaCal(FOdczyt.PikseliNaCal, piksele.height(), mm.height());
+        m.PikseliNaCal = Pozioma() ? PikseliNaCal(U().PikseliNaCal, piksele.width(), mm.width())
+                                   : PikseliNaCal(U().PikseliNaCal, piksele.height(), mm.height());
     } else {
-        m.PikseliNaCal = PikseliNaCal(FOdczyt.PikseliNaCal, 0, 0);
+        m.PikseliNaCal = PikseliNaCal(U().PikseliNaCal, 0, 0);
     }
     return m;
 }
 
 QString TGlowna::TekstOdczytu() const {
-    if (!FOdczyt.Wlaczony) return {};
+    if (!OdczytKursora()) return {};
     const QPoint kursor = FKursor.Pozycja();
-    const Jednostka j = JednostkaZLiczby(FOdczyt.Jednostka);
-    if (FOdczyt.PunktA)
-        return TekstDwochPunktow(*FOdczyt.PunktA, kursor, FStan.FPozioma, j, Miary());
-    return ::TekstOdczytu(PrzesuniecieWzdluz(kursor, {Left(), Top()}, FStan.FPozioma), j, Miary());
+    const Jednostka j = JednostkaZLiczby(U().JednostkaOdczytu);
+    if (const std::optional<QPoint>& a = FModel->PunktA())
+        return TekstDwochPunktow(*a, kursor, Pozioma(), j, Miary());
+    return ::TekstOdczytu(PrzesuniecieWzdluz(kursor, {Left(), Top()}, Pozioma()), j, Miary());
 }
 
 std::optional<OdczytRysowany> TGlowna::OdczytDoRysowania() const {
-    if (!FOdczyt.Wlaczony) return std::nullopt;
+    if (!OdczytKursora()) return std::nullopt;
     const QPoint origin(Left(), Top());
     OdczytRysowany o;
-    o.Kursor = PrzesuniecieWzdluz(FKursor.Pozycja(), origin, FStan.FPozioma);
-    if (FOdczyt.PunktA) o.PunktA = PrzesuniecieWzdluz(*FOdczyt.PunktA, origin, FStan.FPozioma);
+    o.Kursor = PrzesuniecieWzdluz(FKursor.Pozycja(), origin, Pozioma());
+    if (const std::optional<QPoint>& a = FModel->PunktA())
+        o.PunktA = PrzesuniecieWzdluz(*a, origin, Pozioma());
     o.Tekst = TekstOdczytu();
-    o.Kolor = FOdczyt.Kolor;
+    o.Kolor = U().KolorOdczytu;
     return o;
 }
 
 void TGlowna::OdswiezOdczyt() {
-    if (!FOdczyt.Wlaczony) return;
+    if (!OdczytKursora()) return;
     // The picture changes only with the lines' places or the text: a pointer moving across a
     // horizontal ruler without A marked asks for no repaint.
     const std::optional<OdczytRysowany> o = OdczytDoRysowania();
     const QString a = o->PunktA ? QString::number(*o->PunktA) : QString();
     const QString klucz = QStringLiteral("%1|%2|%3").arg(o->Kursor).arg(a, o->Tekst);
-    if (klucz == FOdczyt.Narysowany) return;
-    FOdczyt.Narysowany = klucz;
+    if (klucz == FOdczytNarysowany) return;
+    FOdczytNarysowany = klucz;
     Odswiez();
 }

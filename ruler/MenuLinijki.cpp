@@ -7,22 +7,41 @@
 #include "platform/Akceleratory.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
+#include "ruler/ModelLinijki.h"
+#include "ruler/core/Odczyt.h"
 
 namespace {
 constexpr char kPodpis[] = "zm_caption";
 
 using G = TGlowna;
+using L = UstawieniaLinijki;
 using enum Znacznik;
+
+constexpr Pokazywane Kierunek(bool pozioma) {
+    return {&L::Pozioma, pozioma};
+}
+// The scale sides: both members name the entry; with neither side on (a hand-edited file)
+// the marks stay where they were.
+constexpr Pokazywane Strony(bool pierwsza, bool druga) {
+    return {&L::PierwszaSkala, pierwsza, &L::DrugaSkala, druga, true};
+}
+// A unit number no entry has reads as device pixels, whose entry keeps its mark.
+constexpr Pokazywane Jednostki(Jednostka j) {
+    return {&L::JednostkaOdczytu, qint32(j), {}, 0, true};
+}
+constexpr Pokazywane Stopien(int procent) {
+    return {&L::Nieprzezroczystosc, procent};
+}
 
 // clang-format off
 constexpr PozycjaMenu kDrzewo[] = {
     {0, "Kierunek1",        "Kierunek"},
-    {1,   "Pozioma1",       "Poziomy",       &G::Pozioma1Click,     Wlaczony},
-    {1,   "Pionowa1",       "Pionowy",       &G::Pionowa1Click,     Wylaczony},
+    {1,   "Pozioma1",       "Poziomy",       &G::Pozioma1Click,     Wlaczony,  Kierunek(true)},
+    {1,   "Pionowa1",       "Pionowy",       &G::Pionowa1Click,     Wylaczony, Kierunek(false)},
     {0, "Skala1",           "Podziałka"},
-    {1,   "Pierwsza1",      "Pierwsza",      &G::Pierwsza1Click,    Wlaczony},
-    {1,   "Druga1",         "Druga",         &G::Pierwsza1Click,    Wylaczony},
-    {1,   "Obydwie1",       "Obydwie",       &G::Pierwsza1Click,    Wylaczony},
+    {1,   "Pierwsza1",      "Pierwsza",      &G::Pierwsza1Click,    Wlaczony,  Strony(true, false)},
+    {1,   "Druga1",         "Druga",         &G::Pierwsza1Click,    Wylaczony, Strony(false, true)},
+    {1,   "Obydwie1",       "Obydwie",       &G::Pierwsza1Click,    Wylaczony, Strony(true, true)},
     {0, "N1",               "-"},
     {0, "Wyrwnaj1",         "Wyrównaj"},
     {1,   "Dogry1",         "Góra",          &G::Dogry1Click},
@@ -39,7 +58,7 @@ constexpr PozycjaMenu kDrzewo[] = {
     {1,   "Wpoziomie1",     "W poziomie",    &G::Wpoziomie1Click},
     {1,   "Dorodka1",       "Do środka",     &G::Dorodka1Click},
     {0, "N5",               "-"},
-    {0, "Zablokuj1",        "Zablokuj",      &G::Zablokuj1Click,    Wylaczony},
+    {0, "Zablokuj1",        "Zablokuj",      &G::Zablokuj1Click,    Wylaczony, {&L::Zablokuj}},
     {0, "N4",               "-"},
     {0, "Nowazmierka1",     "Nowa zmierka",  &G::Nowazmierka1Click},
     {0, "Ustawdugo1",       "Ustaw długość", &G::Ustawdugo1Click},
@@ -48,23 +67,24 @@ constexpr PozycjaMenu kDrzewo[] = {
     {0, "Oprogramie1",      "O programie",   &G::Oprogramie1Click},
     {0, "Pomoc1",           "Pomoc",         &G::Pomoc1Click},
     {0, "N3",               "-"},
-    // The additions, each opted into; the entries above are the ruler's own menu.
+    // The additions, each opted into; the entries above are the ruler's own menu. Their
+    // entries set the members they show.
     {0, "Dodatki1",         "Dodatki"},
-    {1,   "Odczytkursora1", "Odczyt kursora",   &G::Odczytkursora1Click, Wylaczony},
+    {1,   "Odczytkursora1", "Odczyt kursora",   {}, Wylaczony, {&L::OdczytKursora}},
     {1,   "Jednostka1",     "Jednostka"},
-    {2,     "Pikseleekranu1",   "Piksele ekranu",   &G::Jednostka1Click, OpcjaWlaczona},
-    {2,     "Pikselelogiczne1", "Piksele logiczne", &G::Jednostka1Click, Opcja},
-    {2,     "Milimetry1",       "Milimetry",        &G::Jednostka1Click, Opcja},
-    {2,     "Procentdugoci1",   "Procent długości", &G::Jednostka1Click, Opcja},
+    {2,     "Pikseleekranu1",   "Piksele ekranu",   {}, OpcjaWlaczona, Jednostki(Jednostka::PikseleEkranu)},
+    {2,     "Pikselelogiczne1", "Piksele logiczne", {}, Opcja,         Jednostki(Jednostka::PikseleLogiczne)},
+    {2,     "Milimetry1",       "Milimetry",        {}, Opcja,         Jednostki(Jednostka::Milimetry)},
+    {2,     "Procentdugoci1",   "Procent długości", {}, Opcja,         Jednostki(Jednostka::Procent)},
     // See-through and magnifier.
     {1,   "Przezroczystosc1",      "Przezroczystość"},
-    {2,     "Nieprzezroczystosc100", "100 %", &G::Nieprzezroczystosc1Click, OpcjaWlaczona},
-    {2,     "Nieprzezroczystosc90",  "90 %",  &G::Nieprzezroczystosc1Click, Opcja},
-    {2,     "Nieprzezroczystosc75",  "75 %",  &G::Nieprzezroczystosc1Click, Opcja},
-    {2,     "Nieprzezroczystosc50",  "50 %",  &G::Nieprzezroczystosc1Click, Opcja},
-    {2,     "Nieprzezroczystosc25",  "25 %",  &G::Nieprzezroczystosc1Click, Opcja},
-    {1,   "PrzenikanieKlikniec1",  "Przenikanie kliknięć", &G::PrzenikanieKlikniec1Click, Wylaczony},
-    {1,   "Lupa1",                 "Lupa",                 &G::Lupa1Click,                Wylaczony},
+    {2,     "Nieprzezroczystosc100", "100 %", {}, OpcjaWlaczona, Stopien(100)},
+    {2,     "Nieprzezroczystosc90",  "90 %",  {}, Opcja,         Stopien(90)},
+    {2,     "Nieprzezroczystosc75",  "75 %",  {}, Opcja,         Stopien(75)},
+    {2,     "Nieprzezroczystosc50",  "50 %",  {}, Opcja,         Stopien(50)},
+    {2,     "Nieprzezroczystosc25",  "25 %",  {}, Opcja,         Stopien(25)},
+    {1,   "PrzenikanieKlikniec1",  "Przenikanie kliknięć", {}, Wylaczony, {&L::PrzenikanieKlikniec}},
+    {1,   "Lupa1",                 "Lupa",                 {}, Wylaczony, {&L::Lupa}},
     {0, "N6",               "-"},
     {0, "Wyjcie1",          "Wyjście",       &G::Wyjcie1Click},
 };
@@ -73,8 +93,14 @@ constexpr PozycjaMenu kDrzewo[] = {
 constexpr bool Separator(const PozycjaMenu& p) {
     return p.Podpis[0] == '-' && p.Podpis[1] == '\0';
 }
+constexpr bool Pokazuje(const PozycjaMenu& p) {
+    return !std::holds_alternative<std::monostate>(p.Pokazuje.Pole);
+}
 constexpr bool MaObsluge(const PozycjaMenu& p) {
-    return !std::holds_alternative<std::monostate>(p.Obsluga);
+    return !std::holds_alternative<std::monostate>(p.Obsluga) || Pokazuje(p);
+}
+constexpr bool JestOpcja(const PozycjaMenu& p) {
+    return p.Zaznaczenie == Znacznik::Opcja || p.Zaznaczenie == Znacznik::OpcjaWlaczona;
 }
 
 // The tree's shape: a row without a handler that is no separator opens a submenu, whose
@@ -114,6 +140,109 @@ constexpr bool OpcjePoprawne(std::span<const PozycjaMenu> tree) {
 }
 static_assert(OpcjePoprawne(kDrzewo), "a radio group needs exactly one designed mark");
 
+// An entry showing a member has a mark to show it with; one that sets it itself (no handler)
+// is a radio entry choosing a value, or a check entry turning a bool over.
+constexpr bool PokazywanePoprawne(std::span<const PozycjaMenu> tree) {
+    for (const PozycjaMenu& p : tree) {
+        if (!Pokazuje(p)) continue;
+        if (p.Zaznaczenie == Znacznik::Brak) return false;
+        const bool sama = std::holds_alternative<std::monostate>(p.Obsluga);
+        if (sama && !JestOpcja(p) &&
+            (!std::holds_alternative<bool L::*>(p.Pokazuje.Pole) ||
+             !std::holds_alternative<std::monostate>(p.Pokazuje.Drugie)))
+            return false;
+    }
+    return true;
+}
+static_assert(PokazywanePoprawne(kDrzewo), "an entry shows a member with a mark");
+
+// Every member an entry shows is a key of Cfg.ini: it is loaded, announced and saved.
+constexpr bool MaWiersz(const PoleLinijki& pole) {
+    return std::visit(
+        [](auto p) {
+            if constexpr (std::is_same_v<decltype(p), std::monostate>) {
+                return true;
+            } else {
+                for (const KluczUstawien& k : klucz::Wszystkie)
+                    if (const auto* q = std::get_if<decltype(p)>(&k.Pole); q && *q == p)
+                        return true;
+                return false;
+            }
+        },
+        pole);
+}
+constexpr bool PokazywaneMajaWiersze(std::span<const PozycjaMenu> tree) {
+    for (const PozycjaMenu& p : tree)
+        if (!MaWiersz(p.Pokazuje.Pole) || !MaWiersz(p.Pokazuje.Drugie)) return false;
+    return true;
+}
+static_assert(PokazywaneMajaWiersze(kDrzewo), "a menu entry shows a member no key holds");
+
+// Whether the model's members hold what an entry shows.
+bool Pasuje(const UstawieniaLinijki& u, const PoleLinijki& pole, qint32 wartosc) {
+    return std::visit(
+        [&](auto p) {
+            if constexpr (std::is_same_v<decltype(p), std::monostate>)
+                return true;
+            else if constexpr (std::is_same_v<decltype(p), bool L::*>)
+                return u.*p == (wartosc != 0);
+            else
+                return u.*p == wartosc;
+        },
+        pole);
+}
+
+// The row of the key a member holds, to know its announcements.
+const KluczUstawien* Wiersz(const PoleLinijki& pole) {
+    return std::visit(
+        [](auto p) -> const KluczUstawien* {
+            if constexpr (std::is_same_v<decltype(p), std::monostate>)
+                return nullptr;
+            else
+                return &klucz::Wiersz(p);
+        },
+        pole);
+}
+
+struct Zaznaczana {
+    QAction* Akcja;
+    Pokazywane Co;
+};
+
+// One group's marks follow the members it shows.
+void PowiazGrupe(const QList<Zaznaczana>& grupa, ModelLinijki* model, QObject* kontekst) {
+    const KluczUstawien* pierwszy = Wiersz(grupa.front().Co.Pole);
+    const KluczUstawien* drugi = Wiersz(grupa.front().Co.Drugie);
+    QObject::connect(model, &ModelLinijki::Zmieniony, kontekst,
+                     [grupa, model, pierwszy, drugi](const KluczUstawien* k) {
+                         if (k != pierwszy && (k != drugi || !drugi)) return;
+                         const UstawieniaLinijki& u = model->Linijka();
+                         QList<bool> marks;
+                         for (const Zaznaczana& z : grupa)
+                             marks << (Pasuje(u, z.Co.Pole, z.Co.Wartosc) &&
+                                       Pasuje(u, z.Co.Drugie, z.Co.WartoscDrugiego));
+                         if (grupa.front().Co.ZostajeGdyZaden && !marks.contains(true)) return;
+                         for (qsizetype i = 0; i < grupa.size(); ++i)
+                             grupa[i].Akcja->setChecked(marks[i]);
+                     });
+}
+
+// What a click on an entry that sets its member itself does.
+void UstawPokazywane(ModelLinijki* model, const Pokazywane& co, bool opcja) {
+    std::visit(
+        [&](auto pole) {
+            if constexpr (std::is_same_v<decltype(pole), bool L::*>) {
+                if (opcja)
+                    model->Ustaw(pole, co.Wartosc != 0);
+                else
+                    model->Ustaw(pole, !(model->Linijka().*pole));
+            } else if constexpr (std::is_same_v<decltype(pole), qint32 L::*>) {
+                model->Ustaw(pole, co.Wartosc);
+            }
+        },
+        co.Pole);
+}
+
 QMenu* NowyPoziom(QMenu* menu) {
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { NadajAkceleratory(menu); });
     return menu;
@@ -125,11 +254,17 @@ std::span<const PozycjaMenu> DrzewoMenu() {
     return kDrzewo;
 }
 
-QMenu* ZbudujMenu(std::span<const PozycjaMenu> tree, TGlowna* ruler) {
+QMenu* ZbudujMenu(std::span<const PozycjaMenu> tree, TGlowna* ruler, ModelLinijki* model) {
     auto* menu = NowyPoziom(new QMenu(ruler));
     menu->setObjectName(QStringLiteral("Menu"));
     QList<QMenu*> levels{menu};     // levels[n]: the menu the level-n rows go into
     QActionGroup* group = nullptr;  // the radio group the rows are adding to
+    QList<Zaznaczana> shown;        // the entries showing one member, in a row
+    QMenu* shownLevel = nullptr;
+    const auto bindShown = [&] {
+        if (!shown.isEmpty()) PowiazGrupe(shown, model, ruler);
+        shown.clear();
+    };
     for (const PozycjaMenu& p : tree) {
         levels.resize(std::min<qsizetype>(levels.size(), p.Poziom + 1));
         QMenu* level = levels.back();
@@ -138,11 +273,14 @@ QMenu* ZbudujMenu(std::span<const PozycjaMenu> tree, TGlowna* ruler) {
         const bool radio =
             p.Zaznaczenie == Znacznik::Opcja || p.Zaznaczenie == Znacznik::OpcjaWlaczona;
         if (!radio || (group && group->parent() != level)) group = nullptr;
+        if (!Pokazuje(p) || level != shownLevel ||
+            (!shown.isEmpty() && shown.front().Co.Pole != p.Pokazuje.Pole))
+            bindShown();
         if (caption == QStringLiteral("-")) {
             level->addSeparator()->setObjectName(name);
             continue;
         }
-        if (std::holds_alternative<std::monostate>(p.Obsluga)) {
+        if (!MaObsluge(p)) {
             QMenu* sub = NowyPoziom(level->addMenu(caption));
             sub->setObjectName(name);
             sub->menuAction()->setObjectName(name);
@@ -167,18 +305,26 @@ QMenu* ZbudujMenu(std::span<const PozycjaMenu> tree, TGlowna* ruler) {
             }
             group->addAction(action);
         }
+        if (Pokazuje(p)) {
+            shown.append({action, p.Pokazuje});
+            shownLevel = level;
+        }
         const ObslugaMenu handler = p.Obsluga;
-        QObject::connect(action, &QAction::triggered, ruler, [action, handler, ruler] {
-            // Qt has already flipped the mark; the handlers own the marks, so undo that.
+        const Pokazywane co = p.Pokazuje;
+        QObject::connect(action, &QAction::triggered, ruler, [=] {
+            // Qt has already flipped the mark; the marks follow the model, so undo that.
             if (action->isCheckable()) action->setChecked(!action->isChecked());
             Bezpiecznie([&] {
                 if (const auto* h = std::get_if<void (TGlowna::*)()>(&handler))
                     (ruler->**h)();
                 else if (const auto* hs = std::get_if<void (TGlowna::*)(QAction*)>(&handler))
                     (ruler->**hs)(action);
+                else
+                    UstawPokazywane(model, co, radio);
             });
         });
     }
+    bindShown();
     NadajAkceleratory(menu);
     return menu;
 }

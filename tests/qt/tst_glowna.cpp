@@ -106,14 +106,14 @@ private slots:
         QFETCH(bool, locked);
         auto g = Create(cfg);
         QCOMPARE(g->Pozioma(), pozioma);
-        QCOMPARE(g->Pozioma1->isChecked(), pozioma);
-        QCOMPARE(g->Pionowa1->isChecked(), !pozioma);
+        QCOMPARE(g->Pozycja("Pozioma1")->isChecked(), pozioma);
+        QCOMPARE(g->Pozycja("Pionowa1")->isChecked(), !pozioma);
         QCOMPARE(QSize(g->ClientWidth(), g->ClientHeight()), size);
-        for (QAction* a : {g->Pierwsza1, g->Druga1, g->Obydwie1})
+        for (QAction* a : {g->Pozycja("Pierwsza1"), g->Pozycja("Druga1"), g->Pozycja("Obydwie1")})
             QCOMPARE(a->isChecked(), a->objectName() == mark);
         QCOMPARE(g->Stan().FPierwszaSkala, first);
         QCOMPARE(g->Stan().FDrugaSkala, second);
-        QCOMPARE(g->Zablokuj1->isChecked(), locked);
+        QCOMPARE(g->Pozycja("Zablokuj1")->isChecked(), locked);
         QVERIFY(FReports.isEmpty());
     }
 
@@ -150,7 +150,7 @@ private slots:
         g->show();
         g->FormDblClick();  // vertical 40 x 250
         g->SetClientHeight(600);
-        g->Pierwsza1Click(g->Druga1);
+        g->Pierwsza1Click(g->Pozycja("Druga1"));
         g->Zablokuj1Click();
         g->SetPosition(100, 120);
         QSignalSpy closed(g.get(), &TGlowna::Zamknieta);
@@ -172,7 +172,67 @@ private slots:
         again->show();
         QCOMPARE(QRect(again->x(), again->y(), again->width(), again->height()),
                  QRect(100, 120, 40, 600));
-        QVERIFY(!again->Pozioma() && again->Druga1->isChecked() && again->Zablokuj1->isChecked());
+        QVERIFY(!again->Pozioma() && again->Pozycja("Druga1")->isChecked() &&
+                again->Pozycja("Zablokuj1")->isChecked());
+    }
+
+    // Every ruler key of the table outlives a change, a close and a new start: a key the ruler
+    // changes but does not save, or does not load, fails here. The rows are the table's own.
+    void everyRulerKeyOutlivesCloseAndStart_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < klucz::Wszystkie.size(); ++i)
+            if (klucz::Wszystkie[i].Kto == Wlasciciel::Linijka)
+                QTest::newRow(klucz::Wszystkie[i].Nazwa) << int(i);
+    }
+    void everyRulerKeyOutlivesCloseAndStart() {
+        QFETCH(int, row);
+        const KluczUstawien& k = klucz::Wszystkie[std::size_t(row)];
+        auto g = Create(QByteArray());
+        g->show();
+        const UstawieniaLinijki przed = g->Model().Linijka();
+        // The place and size are the window's, changed as the window changes them; the rest
+        // through the model, each to a value its rule keeps.
+        if (&k == &klucz::X || &k == &klucz::Y)
+            g->SetPosition(g->Left() + (&k == &klucz::X ? 7 : 0),
+                           g->Top() + (&k == &klucz::Y ? 7 : 0));
+        else if (&k == &klucz::Szerokosc)
+            g->SetClientWidth(g->ClientWidth() + 7);
+        else if (&k == &klucz::Wysokosc)
+            g->SetClientHeight(g->ClientHeight() + 7);
+        else
+            std::visit(
+                [&](auto pole) {
+                    using P = decltype(pole);
+                    if constexpr (std::is_same_v<P, bool UstawieniaLinijki::*>) {
+                        QVERIFY(g->Model().Ustaw(pole, !(przed.*pole)));
+                    } else if constexpr (std::is_same_v<P, qint32 UstawieniaLinijki::*>) {
+                        const qint32 v = k.Zasada != Regula::Przedzial ? przed.*pole + 1
+                                         : przed.*pole != k.Najmniej   ? k.Najmniej
+                                                                       : k.Granica;
+                        QVERIFY(g->Model().Ustaw(pole, v));
+                    } else {
+                        QFAIL("a ruler key held outside the ruler's values");
+                    }
+                },
+                k.Pole);
+        UstawieniaLinijki oczekiwane = g->Model().Linijka();
+        oczekiwane.X = g->Left();
+        oczekiwane.Y = g->Top();
+        oczekiwane.Szerokosc = g->ClientWidth();
+        oczekiwane.Wysokosc = g->ClientHeight();
+        UstawieniaLinijki bezZmiany = przed;  // what the default window saves
+        bezZmiany.X = oczekiwane.X - (&k == &klucz::X ? 7 : 0);
+        bezZmiany.Y = oczekiwane.Y - (&k == &klucz::Y ? 7 : 0);
+        bezZmiany.Szerokosc = oczekiwane.Szerokosc - (&k == &klucz::Szerokosc ? 7 : 0);
+        bezZmiany.Wysokosc = oczekiwane.Wysokosc - (&k == &klucz::Wysokosc ? 7 : 0);
+        QVERIFY2(oczekiwane != bezZmiany, "the change changed nothing");
+        QVERIFY(g->close());
+        g.reset();
+
+        auto again = std::make_unique<TGlowna>(Path());
+        Glowna = again.get();
+        again->FormCreate();
+        QVERIFY(again->Model().Linijka() == oczekiwane);
     }
 
     // The close writes the ruler's eight keys of the table, and no other, each in the form
@@ -290,7 +350,7 @@ private slots:
             {"Wpoziomie1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
             {"Wpionie1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
             {"Dorodka1", [&] { return g->pos() == QPoint(screen.width() / 2 - 20, 0); }},
-            {"Zablokuj1", [&] { return g->Zablokuj1->isChecked(); }},
+            {"Zablokuj1", [&] { return g->Pozycja("Zablokuj1")->isChecked(); }},
             {"Nowazmierka1",
              [&] { return started == QStringList{QCoreApplication::applicationFilePath()}; }},
             {"Ustawdugo1", [&] { return rozmiar.Pokazany == 1 && konfig.Pokazany == 0; }},
@@ -337,7 +397,7 @@ private slots:
 
         // Every entry with a command was walked.
         QStringList all;
-        for (QAction* a : g->Menu->findChildren<QAction*>())
+        for (QAction* a : g->Menu()->findChildren<QAction*>())
             if (!a->isSeparator() && !a->menu() && !a->objectName().isEmpty())
                 all << a->objectName();
         all.sort();
@@ -387,8 +447,8 @@ private slots:
         operacja(*g);
         QCOMPARE(g->LicznikOdswiezen() > przed, odswiezona);
         QStringList zaznaczone;
-        for (QAction* a :
-             {g->Pozioma1, g->Pionowa1, g->Pierwsza1, g->Druga1, g->Obydwie1, g->Zablokuj1})
+        for (QAction* a : {g->Pozycja("Pozioma1"), g->Pozycja("Pionowa1"), g->Pozycja("Pierwsza1"),
+                           g->Pozycja("Druga1"), g->Pozycja("Obydwie1"), g->Pozycja("Zablokuj1")})
             if (a->isChecked()) zaznaczone << a->objectName();
         QCOMPARE(zaznaczone, znaczniki);
         QCOMPARE(g->minimumSize(), minimum);
@@ -402,7 +462,8 @@ private slots:
         QCOMPARE(g->LicznikOdswiezen(), before);
         QCOMPARE(QSize(g->width(), g->height()), QSize(800, 120));
         g->Pionowa1Click();
-        QVERIFY(!g->Pozioma() && g->Pionowa1->isChecked() && !g->Pozioma1->isChecked());
+        QVERIFY(!g->Pozioma() && g->Pozycja("Pionowa1")->isChecked() &&
+                !g->Pozycja("Pozioma1")->isChecked());
         QCOMPARE(QSize(g->width(), g->height()), QSize(120, 800));
         QVERIFY(g->LicznikOdswiezen() > before);
         g->FormDblClick();
@@ -441,25 +502,25 @@ private slots:
     void scaleSideEntriesThroughTheMenu() {
         auto g = Create(QByteArray());
         // A click goes through the menu: the handler, not Qt, sets the marks.
-        g->Obydwie1->trigger();
+        g->Pozycja("Obydwie1")->trigger();
         QVERIFY(g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala);
-        QVERIFY(g->Obydwie1->isChecked() && !g->Pierwsza1->isChecked());
-        g->Obydwie1->trigger();  // again: stays checked
-        QVERIFY(g->Obydwie1->isChecked());
-        g->Druga1->trigger();
-        QVERIFY(!g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala && g->Druga1->isChecked() &&
-                !g->Obydwie1->isChecked());
+        QVERIFY(g->Pozycja("Obydwie1")->isChecked() && !g->Pozycja("Pierwsza1")->isChecked());
+        g->Pozycja("Obydwie1")->trigger();  // again: stays checked
+        QVERIFY(g->Pozycja("Obydwie1")->isChecked());
+        g->Pozycja("Druga1")->trigger();
+        QVERIFY(!g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala &&
+                g->Pozycja("Druga1")->isChecked() && !g->Pozycja("Obydwie1")->isChecked());
         // An unknown sender changes nothing but still asks for a repaint.
         QAction stranger(QStringLiteral("Inna"));
         stranger.setObjectName(QStringLiteral("pierwsza1"));
         const int before = g->LicznikOdswiezen();
         g->Pierwsza1Click(&stranger);
-        QVERIFY(!g->Stan().FPierwszaSkala && g->Druga1->isChecked());
+        QVERIFY(!g->Stan().FPierwszaSkala && g->Pozycja("Druga1")->isChecked());
         QCOMPARE(g->LicznikOdswiezen(), before + 1);
-        g->Zablokuj1->trigger();
-        QVERIFY(g->Zablokuj1->isChecked());
-        g->Zablokuj1->trigger();
-        QVERIFY(!g->Zablokuj1->isChecked());
+        g->Pozycja("Zablokuj1")->trigger();
+        QVERIFY(g->Pozycja("Zablokuj1")->isChecked());
+        g->Pozycja("Zablokuj1")->trigger();
+        QVERIFY(!g->Pozycja("Zablokuj1")->isChecked());
     }
 
     void dockingAndCentringUseThePrimaryScreen() {
@@ -468,10 +529,10 @@ private slots:
         g->show();
         g->Pozycja("D1")->trigger();
         QCOMPARE(g->geometry(), QRect(0, screen.height() - 40, screen.width(), 40));
-        QVERIFY(g->Pozioma() && g->Pozioma1->isChecked());
+        QVERIFY(g->Pozioma() && g->Pozycja("Pozioma1")->isChecked());
         g->Pozycja("Prawo1")->trigger();
         QCOMPARE(g->geometry(), QRect(screen.width() - 40, 0, 40, screen.height()));
-        QVERIFY(!g->Pozioma() && g->Pionowa1->isChecked());
+        QVERIFY(!g->Pozioma() && g->Pozycja("Pionowa1")->isChecked());
         g->SetClientHeight(301);
         g->Pozycja("Dorodka1")->trigger();
         QCOMPARE(g->pos(), QPoint(screen.width() / 2 - 20, screen.height() / 2 - 150));
@@ -526,18 +587,18 @@ private slots:
     void menuTreeAndAccelerators() {
         auto g = Create(QByteArray());
         QStringList top;
-        for (QAction* a : g->Menu->actions())
+        for (QAction* a : g->Menu()->actions())
             top << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(top, (QStringList{"&Kierunek", "&Podziałka", "-", "&Wyrównaj", "&Do krawędzi",
                                    "&Centruj", "-", "&Zablokuj", "-", "&Nowa zmierka",
                                    "&Ustaw długość", "-", "K&onfiguracja", "O p&rogramie", "Po&moc",
                                    "-", "Dod&atki", "-", "W&yjście"}));
-        QMenu* kierunek = g->Menu->findChild<QMenu*>("Kierunek1");
+        QMenu* kierunek = g->Menu()->findChild<QMenu*>("Kierunek1");
         QVERIFY(kierunek);
         NadajAkceleratory(kierunek);
         QCOMPARE(kierunek->actions().at(1)->text(), QString("P&ionowy"));
         QStringList names;
-        for (QAction* a : g->Menu->actions()) names << a->objectName();
+        for (QAction* a : g->Menu()->actions()) names << a->objectName();
         QCOMPARE(names, (QStringList{"Kierunek1", "Skala1", "N1", "Wyrwnaj1", "Przesudokrawdzi1",
                                      "Centruj1", "N5", "Zablokuj1", "N4", "Nowazmierka1",
                                      "Ustawdugo1", "N2", "Ustawienia1", "Oprogramie1", "Pomoc1",
@@ -556,7 +617,7 @@ private slots:
                 if (!a->objectName().isEmpty()) t << (a->isSeparator() ? "-" : a->text());
             return t;
         };
-        QMenu* dodatki = g->Menu->findChild<QMenu*>("Dodatki1");
+        QMenu* dodatki = g->Menu()->findChild<QMenu*>("Dodatki1");
         QVERIFY(dodatki);
         QCOMPARE(texts(dodatki), (QStringList{"&Odczyt kursora", "&Jednostka", "&Przezroczystość",
                                               "P&rzenikanie kliknięć", "&Lupa"}));
@@ -567,8 +628,9 @@ private slots:
         QMenu* stopnie = dodatki->findChild<QMenu*>("Przezroczystosc1");
         QVERIFY(stopnie);
         QCOMPARE(texts(stopnie), (QStringList{"&100 %", "&90 %", "&75 %", "&50 %", "&25 %"}));
-        QVERIFY(g->Odczytkursora1->isCheckable() && !g->Odczytkursora1->isChecked());
-        QVERIFY(!g->Odczytkursora1->actionGroup());  // a check mark, not a radio
+        QVERIFY(g->Pozycja("Odczytkursora1")->isCheckable() &&
+                !g->Pozycja("Odczytkursora1")->isChecked());
+        QVERIFY(!g->Pozycja("Odczytkursora1")->actionGroup());  // a check mark, not a radio
         for (QAction* a : jednostka->actions()) {
             QVERIFY(a->actionGroup() && a->actionGroup()->isExclusive());
             QCOMPARE(a->actionGroup(), jednostka->actions().first()->actionGroup());
@@ -585,17 +647,18 @@ private slots:
         QTest::keyClick(g.get(), Qt::Key_Space);
         QVERIFY(!g->PunktA());
         QTest::keyClick(g.get(), Qt::Key_K);
-        QVERIFY(g->OdczytKursora() && g->Odczytkursora1->isChecked() && g->Kursor().Dziala());
+        QVERIFY(g->OdczytKursora() && g->Pozycja("Odczytkursora1")->isChecked() &&
+                g->Kursor().Dziala());
         QTest::keyClick(g.get(), Qt::Key_Space);
         QVERIFY(g->PunktA());
         QTest::keyClick(g.get(), Qt::Key_Escape);
         QVERIFY(!g->PunktA());
         QTest::keyClick(g.get(), Qt::Key_Space);
         QTest::keyClick(g.get(), Qt::Key_K);  // off: A goes with it
-        QVERIFY(!g->OdczytKursora() && !g->Odczytkursora1->isChecked());
+        QVERIFY(!g->OdczytKursora() && !g->Pozycja("Odczytkursora1")->isChecked());
         QVERIFY(!g->Kursor().Dziala() && !g->PunktA());
         // The menu entry does the same as the key.
-        g->Odczytkursora1->trigger();
+        g->Pozycja("Odczytkursora1")->trigger();
         QVERIFY(g->OdczytKursora() && g->Kursor().Dziala());
     }
 
@@ -640,7 +703,7 @@ private slots:
         g = Create("[Cfg]\r\nJednostkaOdczytu=7\r\nKolorOdczytu=255\r\n");
         QVERIFY(g->Pozycja("Pikseleekranu1")->isChecked());
         g->show();
-        g->Odczytkursora1->trigger();
+        g->Pozycja("Odczytkursora1")->trigger();
         QVERIFY(g->close());
         const TIniFile ini(Path());
         QCOMPARE(ini.ReadString("Cfg", "OdczytKursora", ""), QString("1"));
@@ -664,7 +727,7 @@ private slots:
         QTest::newRow("loaded") << QByteArray("[Cfg]\nNieprzezroczystosc=50\nLupa=1\nPrzenikanieKlikniec=1\n") << Operacja([](TGlowna&) {}) << 50 << QStringList{"Nieprzezroczystosc50", "PrzenikanieKlikniec1", "Lupa1"} << true;
         QTest::newRow("clicks through") << QByteArray() << Operacja([](TGlowna& g) { g.UstawPrzenikanie(true); }) << 100 << QStringList{"Nieprzezroczystosc100", "PrzenikanieKlikniec1"} << false;
         QTest::newRow("magnifier") << QByteArray() << Operacja([](TGlowna& g) { g.UstawLupe(true); }) << 100 << QStringList{"Nieprzezroczystosc100", "Lupa1"} << true;
-        QTest::newRow("magnifier off") << QByteArray("[Cfg]\nLupa=1\n") << Operacja([](TGlowna& g) { g.Lupa1Click(); }) << 100 << QStringList{"Nieprzezroczystosc100"} << false;
+        QTest::newRow("magnifier off") << QByteArray("[Cfg]\nLupa=1\n") << Operacja([](TGlowna& g) { g.Pozycja("Lupa1")->trigger(); }) << 100 << QStringList{"Nieprzezroczystosc100"} << false;
         QTest::newRow("key L") << QByteArray() << Operacja([](TGlowna& g) { QTest::keyClick(&g, Qt::Key_L); }) << 100 << QStringList{"Nieprzezroczystosc100", "Lupa1"} << true;
         QTest::newRow("key P without a compositor") << QByteArray() << Operacja([](TGlowna& g) { QTest::keyClick(&g, Qt::Key_P); }) << 100 << QStringList{"Nieprzezroczystosc100"} << false;
         // clang-format on
@@ -685,7 +748,7 @@ private slots:
         // A widget keeps its opacity in 8 bits.
         QVERIFY(qAbs(g->windowOpacity() - procent / 100.0) < 1.0 / 255);
         QStringList zaznaczone;
-        for (QAction* a : g->Menu->findChildren<QAction*>())
+        for (QAction* a : g->Menu()->findChildren<QAction*>())
             if (a->isChecked() &&
                 (a->objectName().startsWith("Nieprzezroczystosc") ||
                  a->objectName() == "PrzenikanieKlikniec1" || a->objectName() == "Lupa1"))
