@@ -5,6 +5,9 @@
 
 inline constexpr int MinimalnaDlugosc = 250;  // shortest ruler; default width
 inline constexpr int Grubosc = 40;            // thinnest ruler; default height; docked thickness
+// The side of the resize grip, the square in the bottom-right corner: where a press resizes,
+// and what still takes the pointer while clicks pass through the rest.
+inline constexpr int BokChwytu = 10;
 // The longest ruler "Ustaw długość" makes; docking makes one as long as the screen's side.
 inline constexpr int NajdluzszaDlugosc = 3000;
 

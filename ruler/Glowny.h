@@ -4,6 +4,7 @@
 // menu's marks follow them by themselves), and turns window events into the handlers below.
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -110,6 +111,8 @@ public:
     void FormDblClick();
     // True when a client point lies in the resize grip at the bottom-right corner.
     bool WMNCHitTest(QPoint localPos) const;
+    // The resize grip, in client coordinates.
+    QRect ObszarChwytu() const;
 
     // Menu handlers.
     void Pozioma1Click();

@@ -17,8 +17,6 @@
 #include "settings/Ustawienia.h"
 
 namespace {
-constexpr int kChwyt = 10;  // side of the resize grip square, pixels
-
 QString NazwaStopnia(int procent) {
     return QStringLiteral("Nieprzezroczystosc%1").arg(procent);
 }
@@ -84,7 +82,7 @@ void TGlowna::UstawPrzenikanie(bool wlaczone) {
 
 void TGlowna::ZastosujPrzenikanie() {
     if (PrzenikanieKlikniec())
-        UstawObszarWejscia(this, QRect(width() - kChwyt, height() - kChwyt, kChwyt, kChwyt));
+        UstawObszarWejscia(this, ObszarChwytu());
     else
         UstawObszarWejscia(this, std::nullopt);
 }

@@ -11,14 +11,12 @@
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Glowny.h"
 
-namespace {
-constexpr int kChwyt = 10;  // side of the resize grip square, pixels
+QRect TGlowna::ObszarChwytu() const {
+    return QRect(ClientWidth() - BokChwytu, ClientHeight() - BokChwytu, BokChwytu, BokChwytu);
 }
 
 bool TGlowna::WMNCHitTest(QPoint p) const {
-    const int W = ClientWidth();
-    const int H = ClientHeight();
-    return W - kChwyt <= p.x() && p.x() < W && H - kChwyt <= p.y() && p.y() < H;
+    return ObszarChwytu().contains(p);
 }
 
 void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
