@@ -1,7 +1,7 @@
 // TGlowna: the keyboard. Arrows move the ruler by a pixel (Shift: ten); Ctrl with the arrows
 // that point along the ruler (Right/Left when horizontal, Down/Up when vertical) make it longer
 // or shorter, the other two do nothing; the Menu key and Shift+F10 open the menu. The
-// additions' keys (P, L, Ctrl+C) are in GlownyDodatki.cpp.
+// additions' keys are asked first (GlownyOdczyt.cpp, GlownyDodatki.cpp).
 #include <QAction>
 #include <QKeyEvent>
 
@@ -9,9 +9,16 @@
 #include "ruler/Glowny.h"
 
 void TGlowna::keyPressEvent(QKeyEvent* event) {
-    if (KlawiszDodatkow(event)) return;
+    // The additions' keys, in the order they are asked: the first that takes a key has it.
+    // Ctrl+C belongs to both: the reading is copied while the readout is on, the magnifier's
+    // colour otherwise.
+    static constexpr bool (TGlowna::*kDodatki[])(QKeyEvent*) = {
+        &TGlowna::KlawiszOdczytu,   // K; Space, Escape, Ctrl+C while the readout is on
+        &TGlowna::KlawiszDodatkow,  // P, L; Ctrl+C while the magnifier shows
+    };
+    for (const auto klawisz : kDodatki)
+        if ((this->*klawisz)(event)) return;
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if (KlawiszOdczytu(event)) return;
     if (event->key() == Qt::Key_Menu ||
         (event->key() == Qt::Key_F10 && (mods & Qt::ShiftModifier))) {
         PokazMenu(mapToGlobal(QPoint(0, 0)));

@@ -686,6 +686,24 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), g->TekstOdczytu());
     }
 
+    // Ctrl+C is the readout's while it is on, the magnifier showing or not; the magnifier's
+    // colour otherwise.
+    void copyKeyBelongsToTheReadoutFirst() {
+        auto g = Create("[Cfg]\nX=100\nY=100\nOdczytKursora=1\nLupa=1\n");
+        g->show();
+        QTRY_VERIFY(g->Lupka() && g->Lupka()->isVisible());
+        QCursor::setPos(150, 20);
+        QTRY_COMPARE(g->TekstOdczytu(), QString("50 px"));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("50 px"));
+        QTest::keyClick(g.get(), Qt::Key_K);  // the readout off: the magnifier's turn
+        QVERIFY(!g->OdczytKursora() && g->Lupka()->isVisible());
+        QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(QGuiApplication::clipboard()->text().startsWith(u'#'),
+                 qPrintable(QGuiApplication::clipboard()->text()));
+    }
+
     // The additions' keys are written once changed, kept as the file has them otherwise (an
     // unknown unit too), and a file without them gets none.
     void readoutKeysInTheFile() {
