@@ -1,7 +1,7 @@
 #pragma once
-// The ruler's own fields: what it is (orientation, scale sides) and how it looks. TGlowna
-// keeps them privately and paints from them, so the painting and its tests see exactly the
-// same values.
+// The ruler's own fields: what it is (orientation, scale sides) and how it looks, as the
+// painter takes them. TGlowna makes them from its model for each paint (TGlowna::Stan), so
+// the painting and its tests see exactly the same values.
 #include "platform/TColor.h"
 #include "platform/WymiaryLinijki.h"
 
