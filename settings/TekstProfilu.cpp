@@ -224,9 +224,8 @@ struct TekstProfilu::Dane {
         for (const Sekcja& s : Sekcje)
             if (s.Nazwa == sekcja) return s.Klucze;
         Sekcja& s = Sekcje.emplace_back(Sekcja{sekcja, {}});
-        PrzejdzSekcje(Tekst, sekcja, [&](const Linia& l) {
-            s.Klucze.push_back({l.Nazwa, l.Wartosc});
-        });
+        const auto dodaj = [&s](const Linia& l) { s.Klucze.push_back({l.Nazwa, l.Wartosc}); };
+        PrzejdzSekcje(Tekst, sekcja, dodaj);
         return s.Klucze;
     }
 

@@ -32,7 +32,7 @@ struct JestWariantem<P, std::variant<A...>> : std::bool_constant<(std::is_same_v
 
 // The member of T a row holds its value in, when the row is T's.
 template <typename T, typename V>
-V T::*PoleW(const KluczUstawien& k) {
+WskaznikPola<T, V> PoleW(const KluczUstawien& k) {
     if constexpr (JestWariantem<V T::*, PoleUstawien>::value) {
         if (const auto* p = std::get_if<V T::*>(&k.Pole)) return *p;
     }

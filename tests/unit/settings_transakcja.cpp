@@ -52,7 +52,7 @@ quint64 Wezel(const QString& sciezka) {
     Q_UNUSED(sciezka);
     return 0;
 #else
-    struct stat st {};
+    struct stat st = {};
     return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
 #endif
 }
@@ -604,7 +604,7 @@ TEST(settings_transakcja, RootsSaveKeepsOwnerGroupAndMode) {
     ASSERT_EQ(::chmod(nazwa.constData(), 0640), 0);
     const quint64 przed = Wezel(sciezka);
     TIniFile(sciezka).WriteInteger(Cfg, QStringLiteral("X"), 2);
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(nazwa.constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
