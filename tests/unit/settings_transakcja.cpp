@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimeZone>
 
 #include <atomic>
 #include <chrono>
@@ -150,7 +151,7 @@ TEST(settings_transakcja, UnchangedValuesLeaveTheFileUntouched) {
         if (k.Kto == Wlasciciel::Linijka && !stan.contains(QByteArray("\n") + k.Nazwa + '='))
             stan += QByteArray(k.Nazwa) + "=4\r\n";
     Zapisz(sciezka, stan);
-    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
     {
         QFile f(sciezka);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));

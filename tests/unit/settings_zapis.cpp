@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <functional>
 #include <optional>
@@ -116,7 +117,7 @@ TEST_P(SameValueWrite, LeavesBytesAndTime) {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
     Zapisz(sciezka, b.Plik);
-    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
     {
         QFile f(sciezka);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
