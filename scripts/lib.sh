@@ -7,9 +7,9 @@ ZM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZM_BUILD_DIR=$ZM_ROOT/build
 ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 
-# Debian 12 and 13 packages (the same names): build tools and libraries, Qt's Polish texts, the Debian package's
-# tools, the style checks' tools, then what the real-window tests and the no-display mode of
-# scripts/run use.
+# Debian 12 and 13 packages (the same names on both): build tools and libraries, Qt's Polish
+# texts, the Debian package's tools, the style checks' tools, then what the real-window tests
+# and the no-display mode of scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
     libbenchmark-dev libxcb1-dev libxcb-shape0-dev libxcb-xinput-dev libxcb-xtest0-dev
     fonts-liberation2 xdg-utils qt6-translations-l10n
