@@ -249,16 +249,23 @@ struct TekstProfilu::Dane {
 };
 
 TekstProfilu::TekstProfilu(QByteArray plik) : F(std::make_unique<Dane>()) {
+    // A mark written twice (an editor adding its own before the one there) counts as one: the
+    // second would otherwise hide the first section, and a save would add another.
     if (plik.startsWith(ZnakUtf8)) {
         F->Kod = Kodowanie::Utf8;
-        F->Tekst = plik.mid(ZnakUtf8.size());
+        qsizetype od = 0;
+        while (QByteArrayView(plik).sliced(od).startsWith(ZnakUtf8)) od += ZnakUtf8.size();
+        F->Tekst = plik.mid(od);
     } else if (plik.startsWith(ZnakUtf16LE) || plik.startsWith(ZnakUtf16BE)) {
         F->Kod = plik.startsWith(ZnakUtf16LE) ? Kodowanie::Utf16LE : Kodowanie::Utf16BE;
         const std::optional<QString> tekst = ZUtf16(QByteArrayView(plik).sliced(2), F->Kod);
-        if (tekst)
-            F->Tekst = tekst->toUtf8();
-        else
+        if (tekst) {
+            qsizetype od = 0;
+            while (od < tekst->size() && tekst->at(od) == QChar::ByteOrderMark) ++od;
+            F->Tekst = QStringView(*tekst).sliced(od).toUtf8();
+        } else {
             F->Edytowalny = false;
+        }
     } else {
         F->Tekst = std::move(plik);
     }
