@@ -128,16 +128,18 @@ std::optional<Linia> PrzejdzSekcje(const QByteArray& b, const QByteArray& sekcja
 // One write in the text's own bytes.
 struct Zmiana {
     QByteArray Sekcja, Klucz, Wartosc;
+    bool TylkoIstniejacy = false;  // only where the key is there already
 };
 
 // The text after one key is set, edited in place the way Windows does it; nullopt when
-// the key already holds the value.
+// the key already holds the value, or is not there and is to be written only where it is.
 std::optional<QByteArray> PoZapisie(const QByteArray& b, const Zmiana& z) {
     std::optional<Linia> ostatniKlucz, klucz;
     const std::optional<Linia> sekcja = PrzejdzSekcje(b, z.Sekcja, [&](const Linia& l) {
         ostatniKlucz = l;
         if (!klucz && TaSamaNazwa(b, l.Nazwa, z.Klucz)) klucz = l;
     });
+    if (!klucz && z.TylkoIstniejacy) return std::nullopt;
     const QByteArray para = z.Klucz + '=' + z.Wartosc;
     QByteArray nowa = b;
     if (!sekcja) {
@@ -299,8 +301,9 @@ std::optional<QByteArray> TekstProfilu::PoZmianach(const std::vector<ZmianaProfi
         while (koniecLinii < z.Wartosc.size() && z.Wartosc[koniecLinii] != u'\r' &&
                z.Wartosc[koniecLinii] != u'\n')
             ++koniecLinii;
-        const Zmiana bajty{F->Bajty(z.Sekcja), F->Bajty(z.Klucz),
-                           F->Bajty(z.Wartosc.left(koniecLinii))};
+        const QString wartosc = z.Wartosc.left(koniecLinii);
+        const Zmiana bajty{F->Bajty(z.Sekcja), F->Bajty(z.Klucz), F->Bajty(wartosc),
+                           z.Domyslna && wartosc == *z.Domyslna};
         if (auto po = PoZapisie(tekst, bajty)) {
             tekst = std::move(*po);
             zmieniony = true;
