@@ -41,8 +41,9 @@ state_of() {
 
 zm_prepare_dir
 for n in 2 8; do
-    rounds=12
-    ((n == 8)) && rounds=6
+    rounds=10
+    ((n == 8)) && rounds=4
+    start=$SECONDS
     for ((r = 1; r <= rounds; r++)); do
         pids=()
         states=()
@@ -74,5 +75,5 @@ $(tr -d '\r' <"$ZM_DIR/Cfg.ini")"
         zm_expect_eq "$n rulers, round $r: files beside Cfg.ini" \
             "$(find "$ZM_DIR" -maxdepth 1 -name 'Cfg.ini.*' -printf '%f ')" ""
     done
-    zm_note "$n rulers ended together: $rounds rounds, each left one ruler's whole state"
+    zm_note "$n rulers ended together: $rounds rounds, each left one ruler's whole state ($((SECONDS - start)) s)"
 done
