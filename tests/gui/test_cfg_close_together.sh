@@ -1,35 +1,39 @@
 #!/usr/bin/env bash
 # Rulers sharing one Cfg.ini ended together (SIGTERM, as at a logout), with the real program in
 # real windows under openbox: each ruler has its own place and its own additions (the
-# readout, click-through, the magnifier: some on, some left out of the file), and after they
-# have all saved the file holds one ruler's whole state, never one ruler's place with
-# another's additions. Two rulers and eight, many rounds.
+# readout and its unit, click-through, the magnifier: some on, some left out of the file), and
+# after they have all saved the file holds one ruler's whole state, never one ruler's place
+# with another's additions. Two rulers and eight, many rounds.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # What a ruler's state is made of, in the order state_of prints it; absent means default 0.
-keys=(X Y OdczytKursora PrzenikanieKlikniec Lupa)
+keys=(X Y OdczytKursora PrzenikanieKlikniec JednostkaOdczytu Lupa)
 
-# ruler_state K ROUND: the state ruler K starts with in that round, as "X Y a b c".
+# ruler_state K ROUND N: the state ruler K of N starts with in that round, as "X Y a b c d".
+# The magnifier (the issue's case) only with two rulers: eight magnifiers reading the screen
+# at once would only slow the test down.
 ruler_state() {
-    local k=$1 r=$2 bits
+    local k=$1 r=$2 n=$3 bits
     bits=$(((k * 5 + r) % 8))
-    printf '%d %d %d %d %d' $((40 + 100 * k)) $((40 + 80 * k)) $((bits & 1)) $(((bits >> 1) & 1)) $(((bits >> 2) & 1))
+    printf '%d %d %d %d %d %d' $((40 + 100 * k)) $((40 + 80 * k)) $((bits & 1)) $(((bits >> 1) & 1)) \
+        $((bits & 4 ? 2 : 0)) $((n == 2 && bits >> 2))
 }
 
-# write_cfg "X Y a b c": a Cfg.ini with that state; additions that are off are left out, as
+# write_cfg "X Y a b c d": a Cfg.ini with that state; additions that are off are left out, as
 # in the file of a ruler that never used them.
 write_cfg() {
-    local x y a b c
-    read -r x y a b c <<<"$1"
+    local x y a b c d
+    read -r x y a b c d <<<"$1"
     {
         printf '[Cfg]\r\nX=%d\r\nY=%d\r\n' "$x" "$y"
         ((a)) && printf 'OdczytKursora=1\r\n'
         ((b)) && printf 'PrzenikanieKlikniec=1\r\n'
-        ((c)) && printf 'Lupa=1\r\n'
+        ((c)) && printf 'JednostkaOdczytu=%d\r\n' "$c"
+        ((d)) && printf 'Lupa=1\r\n'
     } >"$ZM_DIR/Cfg.ini"
 }
 
-# state_of FILE: the state a file holds, as "X Y a b c".
+# state_of FILE: the state a file holds, as "X Y a b c d".
 state_of() {
     local k v out=()
     for k in "${keys[@]}"; do
@@ -48,7 +52,7 @@ for n in 2 8; do
         pids=()
         states=()
         for ((k = 0; k < n; k++)); do
-            s=$(ruler_state "$k" "$r")
+            s=$(ruler_state "$k" "$r" "$n")
             write_cfg "$s"
             zm_launch
             zm_track "$ZM_PID"
