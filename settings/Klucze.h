@@ -161,8 +161,10 @@ inline constexpr auto Wszystkie = std::to_array<KluczUstawien>({
 // holds it).
 template <typename T, typename V>
 constexpr const KluczUstawien& Wiersz(WskaznikPola<T, V> pole) {
+    // Not std::get_if: its pointer is no constant expression under g++'s null checks
+    // (-fsanitize=null).
     for (const KluczUstawien& k : Wszystkie)
-        if (const auto* p = std::get_if<V T::*>(&k.Pole); p && *p == pole) return k;
+        if (std::holds_alternative<V T::*>(k.Pole) && std::get<V T::*>(k.Pole) == pole) return k;
     throw "no key of Cfg.ini is held by this member";
 }
 
