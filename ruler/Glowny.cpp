@@ -328,8 +328,10 @@ void TGlowna::showEvent(QShowEvent* event) {
 }
 
 void TGlowna::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Bezpiecznie([&] { FormActivate(); });
+        PodniesLupe();
+    }
     QWidget::changeEvent(event);
 }
 
