@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Where the ruler is, in a real window under openbox, over many fresh starts (right after the
 # first show Qt can believe a wrong place): docking straight after the start always moves it;
-# the place saved is the ruler's own, when it is ended early in its start-up and when the X
-# server goes away; arrow keys pressed as fast as xdotool can send them move it by exactly
+# the place saved is the ruler's own, when it is ended early in its start-up, when the X
+# server goes away and while the window manager is replaced; arrow keys pressed as fast as xdotool can send them move it by exactly
 # as much as they say.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -73,6 +73,26 @@ for run in 1 2 3 4 5 6; do
     zm_stop_virtual_display
     export DISPLAY=$outer_display
     check_saved 300 200 "run $run: saved when the X server went away"
+done
+
+# --- Ended while another window manager takes over -------------------------------------------------
+# The old one gives the window back to the root, the new one takes it into its frame: the
+# place the server reports meanwhile is a passing one.
+for ms in 0 20 50 100 200; do
+    zm_start_virtual_display "$(zm_mktemp)"
+    export DISPLAY=$ZM_VDISPLAY
+    zm_prepare_dir "$placed"
+    launch
+    zm_wait_window
+    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
+    zm_wait_geometry "300 200 250 40"
+    setsid openbox --replace </dev/null >/dev/null 2>&1 &
+    zm_track $!
+    sleep "0.$(printf '%03d' "$ms")" # a moment of the change, not a wait for an effect
+    end_by_term
+    zm_stop_virtual_display
+    export DISPLAY=$outer_display
+    check_saved 300 200 "SIGTERM ${ms} ms into a change of window manager"
 done
 
 # --- Arrow keys as fast as they come ---------------------------------------------------------------
