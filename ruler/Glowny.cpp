@@ -110,7 +110,7 @@ void TGlowna::SetTop(int y) {
 
 void TGlowna::SetPosition(int x, int y) {
     FOkno.Rozbroj();  // a place chosen on purpose is not undone
-    move(x, y);
+    FOkno.Przesun(QPoint(x, y));
 }
 
 Rozmiar2D TGlowna::ScreenSize() const {
@@ -251,9 +251,12 @@ void TGlowna::FormClose() {
     u.DrugaSkala = FStan.FDrugaSkala;
     u.Pozioma = FStan.FPozioma;
     u.Zablokuj = FZablokowana;
-    // The current place is saved, not the stored one.
-    u.X = Left();
-    u.Y = Top();
+    // The current place is saved, not the stored one; a ruler ended before it was ever
+    // placed keeps the stored one (Qt's default place is nobody's).
+    if (FOkno.MaMiejsce()) {
+        u.X = Left();
+        u.Y = Top();
+    }
     u.Szerokosc = ClientWidth();
     u.Wysokosc = ClientHeight();
     u.OdczytKursora = FOdczyt.Wlaczony;
@@ -325,8 +328,10 @@ void TGlowna::showEvent(QShowEvent* event) {
 }
 
 void TGlowna::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Bezpiecznie([&] { FormActivate(); });
+        PodniesLupe();
+    }
     QWidget::changeEvent(event);
 }
 
