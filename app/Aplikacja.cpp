@@ -14,6 +14,7 @@
 #include "platform/Srodowisko.h"
 #include "platform/SygnalyKonca.h"
 #include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/OddanieSchowka.h"
 #include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/StylPulpitu.h"
 #include "ruler/Glowny.h"
@@ -31,6 +32,10 @@ bool Aplikacja::notify(QObject* receiver, QEvent* event) {
 }
 
 namespace {
+// How long the end waits for a clipboard manager to take the copied text: a working one
+// takes a few milliseconds, and the end stays well within the few seconds it is promised.
+constexpr std::chrono::milliseconds CzasNaSchowek{1000};
+
 // The program ends in a way that skips the ruler's close (Qt ends it when the X server goes
 // away): what the user set is saved on the way out.
 void ZapiszPrzyWyjsciu() {
@@ -109,7 +114,11 @@ int Aplikacja::Uruchom() {
     std::atexit(ZapiszPrzyWyjsciu);
     Glowna->show();
     const int result = exec();
+    uruchomiona = false;  // a later request to end finds no ruler
 
     delete Glowna;  // the dialogs are its children
+    // Text copied from the ruler goes to a clipboard manager, if one runs and answers soon;
+    // one that never answers must not hold up the end.
+    OddajSchowek(CzasNaSchowek);
     return result;
 }

@@ -40,7 +40,7 @@ QString NazwaKontrolki(const KluczUstawien& k) {
 }
 
 template <typename V>
-const KluczUstawien& Wiersz(V UstawieniaWygladu::*pole) {
+const KluczUstawien& Wiersz(WskaznikPola<UstawieniaWygladu, V> pole) {
     return klucz::Wiersz(pole);
 }
 
@@ -53,17 +53,17 @@ const KluczUstawien& Wiersz(V UstawieniaWygladu::*pole) {
 // control, and the ruler's field it feeds. The number font's face and height have no
 // control of their own (the font dialog edits them).
 struct TKonfig::PoleLiczby {
-    QString UstawieniaWygladu::*Wartosc;
-    QLineEdit* TKonfig::*Edycja;
-    int WygladLinijki::*Linijka;
+    WskaznikPola<UstawieniaWygladu, QString> Wartosc;
+    WskaznikPola<TKonfig, QLineEdit*> Edycja;
+    WskaznikPola<WygladLinijki, int> Linijka;
     const char* Podpis;  // the field as the dialog labels it, for its messages
 };
 
 struct TKonfig::PoleKoloru {
-    TColor UstawieniaWygladu::*Wartosc;
-    TPanelKoloru* TKonfig::*Panel;
+    WskaznikPola<UstawieniaWygladu, TColor> Wartosc;
+    WskaznikPola<TKonfig, TPanelKoloru*> Panel;
     void (TKonfig::*Klik)();
-    int WygladLinijki::*Linijka;
+    WskaznikPola<WygladLinijki, int> Linijka;
 };
 
 using W = UstawieniaWygladu;

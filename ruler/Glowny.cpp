@@ -108,7 +108,7 @@ void TGlowna::SetTop(int y) {
 
 void TGlowna::SetPosition(int x, int y) {
     FOkno.Rozbroj();  // a place chosen on purpose is not undone
-    move(x, y);
+    FOkno.Przesun(QPoint(x, y));
 }
 
 Rozmiar2D TGlowna::ScreenSize() const {
@@ -260,9 +260,12 @@ void TGlowna::FormActivate() {
 
 void TGlowna::FormClose() {
     // The window's place and size are its own until now; the current place is saved, not
-    // the stored one.
-    FModel->Ustaw(&L::X, Left());
-    FModel->Ustaw(&L::Y, Top());
+    // the stored one. A ruler ended before it was ever placed keeps the stored one (Qt's
+    // default place is nobody's).
+    if (FOkno.MaMiejsce()) {
+        FModel->Ustaw(&L::X, Left());
+        FModel->Ustaw(&L::Y, Top());
+    }
     FModel->Ustaw(&L::Szerokosc, ClientWidth());
     FModel->Ustaw(&L::Wysokosc, ClientHeight());
     FModel->Zapisz();  // all of them reach the file together, or none
@@ -325,8 +328,10 @@ void TGlowna::showEvent(QShowEvent* event) {
 }
 
 void TGlowna::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Bezpiecznie([&] { FormActivate(); });
+        PodniesLupe();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -9,11 +9,13 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/widgets/OpiekunOkna.h"
 #include "platform/widgets/SledzenieKursora.h"
 #include "ruler/ModelLinijki.h"
 #include "ruler/core/Geometria.h"
+#include "ruler/core/Lupa.h"
 #include "ruler/core/Odczyt.h"
 #include "ruler/core/RysowanieLinijki.h"
 #include "ruler/core/StanLinijki.h"
@@ -206,7 +208,9 @@ private:
     void ZastosujPrzenikanie();  // the input shape for the current size
     // Shows the magnifier when it should show, beside the ruler at `miejsce` (else where it is).
     void PokazLupe(std::optional<QPoint> miejsce = std::nullopt);
-    bool KlawiszDodatkow(QKeyEvent* event);  // P, L, Ctrl+C; true when handled
+    std::vector<PasSkali> PasySkali() const;  // what the scale takes across the ruler
+    void PodniesLupe();                       // the magnifier above the ruler raised
+    bool KlawiszDodatkow(QKeyEvent* event);   // P, L, Ctrl+C; true when handled
 
     // The readout's keys; true when the key was one of them.
     bool KlawiszOdczytu(QKeyEvent* event);

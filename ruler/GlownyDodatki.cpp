@@ -1,6 +1,7 @@
 // TGlowna: the additions under "Dodatki": opacity, clicks passing through the body, and the
 // magnifier; their keys P, L and Ctrl+C. None of them is on unless chosen.
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -112,9 +113,32 @@ void TGlowna::PokazLupe(std::optional<QPoint> miejsce) {
     const QPoint r = miejsce.value_or(QPoint(Left(), Top()));
     const Polozenie at = MiejsceLupy(
         {{r.x(), r.y()}, ClientSize()}, Pozioma(), {FOknoLupy->width(), FOknoLupy->height()},
-        OpiekunOkna::ObszarEkranu(QPoint(r.x() + width() / 2, r.y() + height() / 2)));
+        OpiekunOkna::ObszarEkranu(QPoint(r.x() + width() / 2, r.y() + height() / 2)), PasySkali());
     FOknoLupy->move(at.X, at.Y);
     if (!FOknoLupy->isVisible()) FOknoLupy->show();
+    // Above the ruler, which a window manager may have stacked over it (openbox puts a window
+    // shown without the focus below the focused one) or raised since.
+    FOknoLupy->raise();
+}
+
+void TGlowna::PodniesLupe() {
+    // A window manager raises a window that is clicked or activated (openbox before the
+    // program hears of the press): the magnifier goes back above the ruler.
+    if (FOknoLupy && FOknoLupy->isVisible()) FOknoLupy->raise();
+}
+
+std::vector<PasSkali> TGlowna::PasySkali() const {
+    const StanLinijki stan = Stan();
+    const int grubosc = stan.FPozioma ? ClientHeight() : ClientWidth();
+    const int kreski = std::clamp(std::max(stan.FDlugosc1, stan.FDlugosc2), 0, grubosc);
+    std::vector<PasSkali> pasy;
+    if (stan.FPierwszaSkala) pasy.push_back({0, kreski});
+    if (stan.FDrugaSkala) pasy.push_back({grubosc - kreski, grubosc});
+    // The numbers' cells along the middle, with a pixel to spare on either side.
+    const int wysokosc = QFontMetrics(CanvasFont()).height();
+    const int srodek = grubosc / 2;
+    pasy.push_back({srodek - wysokosc / 2 - 1, srodek + (wysokosc + 1) / 2 + 1});
+    return pasy;
 }
 
 void TGlowna::moveEvent(QMoveEvent* event) {

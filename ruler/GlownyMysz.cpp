@@ -34,6 +34,7 @@ void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
 }
 
 void TGlowna::mousePressEvent(QMouseEvent* event) {
+    PodniesLupe();
     const QPoint p = event->position().toPoint();
     if (WMNCHitTest(p)) {
         // The grip acts as a border: the ruler's own mouse handlers never see it.

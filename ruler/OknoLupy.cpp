@@ -67,6 +67,12 @@ void OknoLupy::Sprawdz() {
 }
 
 void OknoLupy::paintEvent(QPaintEvent*) {
+    // At the first paint after a showing the window manager has it: raised now, above the
+    // ruler (openbox stacks a window shown without the focus below the focused one).
+    if (FPodnies) {
+        FPodnies = false;
+        raise();
+    }
     QPainter painter(this);
     const int z = FPowiekszenie;
     const QRect view(kRamka, kRamka, BokWidokuLupy, BokWidokuLupy);
@@ -110,7 +116,10 @@ void OknoLupy::paintEvent(QPaintEvent*) {
 }
 
 void OknoLupy::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) UkryjNaPaskuIUtrzymaj(this);
+    if (!event->spontaneous()) {
+        UkryjNaPaskuIUtrzymaj(this);
+        FPodnies = true;
+    }
     QWidget::showEvent(event);
     FKursor = {-1, -1};
     Sprawdz();

@@ -50,4 +50,5 @@ private:
     ProbkaLupy FProbka;
     QImage FObraz;  // the screen pixels of FProbka.Zrodlo
     quint32 FKolor = 0;
+    bool FPodnies = false;  // to be raised at the first paint after a showing
 };

@@ -7,14 +7,14 @@ ZM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZM_BUILD_DIR=$ZM_ROOT/build
 ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 
-# Debian 12 packages: build tools and libraries, Qt's Polish texts, the Debian package's
-# tools, the style checks' tools, then what the real-window tests and the no-display mode of
-# scripts/run use.
+# Debian 12 and 13 packages (the same names on both): build tools and libraries, Qt's Polish
+# texts, the Debian package's tools, the style checks' tools, then what the real-window tests
+# and the no-display mode of scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
     libbenchmark-dev libxcb1-dev libxcb-shape0-dev libxcb-xinput-dev libxcb-xtest0-dev
     fonts-liberation2 xdg-utils qt6-translations-l10n
     dpkg-dev lintian clang-format shellcheck
-    xvfb openbox xdotool x11-utils imagemagick xclip xcompmgr)
+    xvfb openbox xdotool x11-utils x11-xkb-utils imagemagick xclip xcompmgr)
 
 # The virtual screen; a test of a scaled desktop asks for a larger one.
 ZM_SCREEN_SIZE=${ZM_SCREEN_SIZE:-1024x768x24}
@@ -144,7 +144,7 @@ zm_apt() {
 # Installs the missing packages with apt (as root, or through sudo). Nothing to do, no apt.
 zm_install_packages() {
     command -v dpkg-query >/dev/null && command -v apt-get >/dev/null ||
-        zm_die "Checking packages failed: this script needs Debian 12 with apt; install ${ZM_PACKAGES[*]} yourself and build with cmake."
+        zm_die "Checking packages failed: this script needs Debian 12 or 13 with apt; install ${ZM_PACKAGES[*]} yourself and build with cmake."
     local missing
     mapfile -t missing < <(zm_missing_packages)
     ((${#missing[@]} == 0)) && return 0
@@ -237,6 +237,25 @@ zm_display_reachable() {
     [[ -n $1 ]] && timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1
 }
 
+# zm_openbox_config FILE: writes openbox's configuration for our displays to FILE: the system's
+# (/etc/xdg/openbox/rc.xml, its key and mouse bindings) with key bindings that stay through a
+# keymap change. xdotool's first key switches the server to its own keymap, and openbox would
+# then drop all its key grabs and take them back one by one: an Alt+F4 pressed in that gap
+# reaches the focused window as a plain key and nothing closes. Key codes stay the same, so
+# the grabs stay valid.
+zm_openbox_config() {
+    local option='<rebindOnMappingNotify>no</rebindOnMappingNotify>'
+    if [[ -f /etc/xdg/openbox/rc.xml ]] && grep -q '<keyboard>' /etc/xdg/openbox/rc.xml; then
+        awk -v opt="  $option" '{ print } !done && /<keyboard>/ { print opt; done = 1 }' \
+            /etc/xdg/openbox/rc.xml >"$1"
+    else
+        # No system configuration: openbox's own defaults, and Alt+F4 to close.
+        printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+            '<openbox_config xmlns="http://openbox.org/3.4/rc">' "<keyboard>$option" \
+            '<keybind key="A-F4"><action name="Close"/></keybind></keyboard>' '</openbox_config>' >"$1"
+    fi
+}
+
 # zm_start_virtual_display LOGDIR [XVFB_ARG...]: Xvfb on a free display number (Xvfb picks it
 # and says which when it accepts connections) and openbox on it; waits until openbox manages the
 # screen. Sets ZM_VDISPLAY (":N"), ZM_XVFB_PID and ZM_WM_PID. Stop with zm_stop_virtual_display.
@@ -258,9 +277,8 @@ zm_start_virtual_display() {
         zm_die "Starting the virtual display (Xvfb) failed: read $dir/xvfb.log."
     ZM_VDISPLAY=:$num
 
-    local wm_args=(--sm-disable)
-    [[ -f /etc/xdg/openbox/rc.xml ]] && wm_args+=(--config-file /etc/xdg/openbox/rc.xml)
-    DISPLAY=$ZM_VDISPLAY setsid openbox "${wm_args[@]}" </dev/null >"$dir/openbox.log" 2>&1 &
+    zm_openbox_config "$dir/openbox-rc.xml"
+    DISPLAY=$ZM_VDISPLAY setsid openbox --sm-disable --config-file "$dir/openbox-rc.xml" </dev/null >"$dir/openbox.log" 2>&1 &
     ZM_WM_PID=$!
     zm_wait_until 15 eval "! zm_alive $ZM_WM_PID ||
         DISPLAY=$ZM_VDISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"

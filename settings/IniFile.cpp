@@ -45,13 +45,14 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) co
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+namespace {
+QString Logiczna(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+}  // namespace
+
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    ZmianaProfilu z{section, key, value};
-    if (FTransakcja) {
-        FTransakcja->push_back(std::move(z));
-        return;
-    }
-    Zapisz({std::move(z)});
+    Zapisz(ZmianaProfilu{section, key, value});
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, qint32 value) {
@@ -59,7 +60,30 @@ void TIniFile::WriteInteger(const QString& section, const QString& key, qint32 v
 }
 
 void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
-    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteString(section, key, Logiczna(value));
+}
+
+void TIniFile::WriteStringGdyZmieniony(const QString& section, const QString& key,
+                                       const QString& value, const QString& def) {
+    Zapisz(ZmianaProfilu{section, key, value, def});
+}
+
+void TIniFile::WriteIntegerGdyZmieniony(const QString& section, const QString& key, qint32 value,
+                                        qint32 def) {
+    WriteStringGdyZmieniony(section, key, IntToStr(value), IntToStr(def));
+}
+
+void TIniFile::WriteBoolGdyZmieniony(const QString& section, const QString& key, bool value,
+                                     bool def) {
+    WriteStringGdyZmieniony(section, key, Logiczna(value), Logiczna(def));
+}
+
+void TIniFile::Zapisz(ZmianaProfilu zmiana) {
+    if (FTransakcja) {
+        FTransakcja->push_back(std::move(zmiana));
+        return;
+    }
+    Zapisz(std::vector<ZmianaProfilu>{std::move(zmiana)});
 }
 
 void TIniFile::Zapisz(const std::vector<ZmianaProfilu>& zmiany) {

@@ -53,6 +53,14 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, qint32 value);
     void WriteBool(const QString& section, const QString& key, bool value);
+    // The same for a key written only when changed: a file that does not have the key does
+    // not get it while the value is the default. Decided on the file as the save finds it
+    // under its lock, so a key another ruler has just written is written over, not left.
+    void WriteStringGdyZmieniony(const QString& section, const QString& key, const QString& value,
+                                 const QString& def);
+    void WriteIntegerGdyZmieniony(const QString& section, const QString& key, qint32 value,
+                                  qint32 def);
+    void WriteBoolGdyZmieniony(const QString& section, const QString& key, bool value, bool def);
 
     // One save: the writes made through the TIniFile while it lives are held, and
     // Zatwierdz puts all of them into the file at once (throwing as a single write does).
@@ -70,6 +78,7 @@ public:
     };
 
 private:
+    void Zapisz(ZmianaProfilu zmiana);
     void Zapisz(const std::vector<ZmianaProfilu>& zmiany);
     const TekstProfilu& Odczyt() const;
 

@@ -88,6 +88,10 @@ struct UstawieniaWygladu {
     friend bool operator==(const UstawieniaWygladu&, const UstawieniaWygladu&) = default;
 };
 
+// A pointer to the member of T that holds a V, spelt so that every clang-format writes it alike.
+template <typename T, typename V>
+using WskaznikPola = V T::*;
+
 // The member of its owner's values that holds a key.
 using PoleUstawien = std::variant<bool UstawieniaLinijki::*, qint32 UstawieniaLinijki::*,
                                   qint32 UstawieniaWygladu::*, QString UstawieniaWygladu::*>;
@@ -156,9 +160,11 @@ inline constexpr auto Wszystkie = std::to_array<KluczUstawien>({
 // The row of the key held by a member of an owner's values (a compile-time error when no row
 // holds it).
 template <typename T, typename V>
-constexpr const KluczUstawien& Wiersz(V T::*pole) {
+constexpr const KluczUstawien& Wiersz(WskaznikPola<T, V> pole) {
+    // Not std::get_if: its pointer is no constant expression under g++'s null checks
+    // (-fsanitize=null).
     for (const KluczUstawien& k : Wszystkie)
-        if (const auto* p = std::get_if<V T::*>(&k.Pole); p && *p == pole) return k;
+        if (std::holds_alternative<V T::*>(k.Pole) && std::get<V T::*>(k.Pole) == pole) return k;
     throw "no key of Cfg.ini is held by this member";
 }
 

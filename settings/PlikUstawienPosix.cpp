@@ -225,8 +225,7 @@ void UsunPozostalosci(const QString& cel) {
         const Deskryptor fd(
             ::open(sciezka.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.Fd() < 0 || ::flock(fd.Fd(), LOCK_EX | LOCK_NB) != 0) continue;
-        struct stat jest {
-        }, pod{};
+        struct stat jest = {}, pod = {};
         if (::fstat(fd.Fd(), &jest) == 0 && ::lstat(sciezka.constData(), &pod) == 0 &&
             TenSam(jest, pod))
             ::unlink(sciezka.constData());
@@ -253,8 +252,7 @@ void ZalozTymczasowy(const QString& cel, Tymczasowy& t) {
         if (fd < 0) return;
         Deskryptor plik(fd);
         // Another save's clean-up may have taken it between the two calls: then a new one.
-        struct stat jest {
-        }, pod{};
+        struct stat jest = {}, pod = {};
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &jest) != 0 ||
             ::lstat(t.Nazwa.constData(), &pod) != 0 || !TenSam(jest, pod))
             continue;
@@ -323,7 +321,7 @@ Zamiana Zamien(const QString& cel, const QByteArray& tresc, const struct stat& s
         ::unlink(t.Nazwa.constData());
         return co;
     };
-    struct stat nowy {};
+    struct stat nowy = {};
     if (::fstat(t.Plik.Fd(), &nowy) != 0) return porzuc(Zamiana::Odmowa);
     // A file given away (root saving a user's file, a member of a shared file's group) keeps
     // its owner and group, or it is written in place, where they stay by themselves.
@@ -400,7 +398,7 @@ OdczytPliku CzytajPlik(const QString& sciezka) {
     // descriptor, in case the name was swapped in between; O_NONBLOCK keeps even that open
     // from waiting.
     const QByteArray nazwa = Nazwa(sciezka);
-    struct stat st {};
+    struct stat st = {};
     if (::stat(nazwa.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return Tylko(StanPliku::Brak);
         return Tylko(errno == EACCES ? StanPliku::Niedostepny : StanPliku::Blad);
@@ -424,7 +422,7 @@ bool ZastapPlik(const QString& plik, const QString& wzor, const Przerobka& przer
         const QString cel = Cel(pelna);
         if (cel.isEmpty()) return false;
         const QByteArray nazwa = Nazwa(cel);
-        struct stat st {};
+        struct stat st = {};
         if (::stat(nazwa.constData(), &st) != 0) {
             if (errno != ENOENT) return false;
             UsunPozostalosci(cel);
@@ -452,8 +450,7 @@ bool ZastapPlik(const QString& plik, const QString& wzor, const Przerobka& przer
         const Deskryptor fd(
             ::open(nazwa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.Fd() < 0 || !Zablokuj(fd.Fd(), koniec)) return false;
-        struct stat zablokowany {
-        }, teraz{};
+        struct stat zablokowany = {}, teraz = {};
         if (::fstat(fd.Fd(), &zablokowany) != 0) return false;
         if (::stat(nazwa.constData(), &teraz) != 0 || !TenSam(zablokowany, teraz))
             continue;  // replaced while this save waited: the lock of the new file, then

@@ -128,16 +128,18 @@ std::optional<Linia> PrzejdzSekcje(const QByteArray& b, const QByteArray& sekcja
 // One write in the text's own bytes.
 struct Zmiana {
     QByteArray Sekcja, Klucz, Wartosc;
+    bool TylkoIstniejacy = false;  // only where the key is there already
 };
 
 // The text after one key is set, edited in place the way Windows does it; nullopt when
-// the key already holds the value.
+// the key already holds the value, or is not there and is to be written only where it is.
 std::optional<QByteArray> PoZapisie(const QByteArray& b, const Zmiana& z) {
     std::optional<Linia> ostatniKlucz, klucz;
     const std::optional<Linia> sekcja = PrzejdzSekcje(b, z.Sekcja, [&](const Linia& l) {
         ostatniKlucz = l;
         if (!klucz && TaSamaNazwa(b, l.Nazwa, z.Klucz)) klucz = l;
     });
+    if (!klucz && z.TylkoIstniejacy) return std::nullopt;
     const QByteArray para = z.Klucz + '=' + z.Wartosc;
     QByteArray nowa = b;
     if (!sekcja) {
@@ -224,9 +226,8 @@ struct TekstProfilu::Dane {
         for (const Sekcja& s : Sekcje)
             if (s.Nazwa == sekcja) return s.Klucze;
         Sekcja& s = Sekcje.emplace_back(Sekcja{sekcja, {}});
-        PrzejdzSekcje(Tekst, sekcja, [&](const Linia& l) {
-            s.Klucze.push_back({l.Nazwa, l.Wartosc});
-        });
+        const auto dodaj = [&s](const Linia& l) { s.Klucze.push_back({l.Nazwa, l.Wartosc}); };
+        PrzejdzSekcje(Tekst, sekcja, dodaj);
         return s.Klucze;
     }
 
@@ -249,16 +250,23 @@ struct TekstProfilu::Dane {
 };
 
 TekstProfilu::TekstProfilu(QByteArray plik) : F(std::make_unique<Dane>()) {
+    // A mark written twice (an editor adding its own before the one there) counts as one: the
+    // second would otherwise hide the first section, and a save would add another.
     if (plik.startsWith(ZnakUtf8)) {
         F->Kod = Kodowanie::Utf8;
-        F->Tekst = plik.mid(ZnakUtf8.size());
+        qsizetype od = 0;
+        while (QByteArrayView(plik).sliced(od).startsWith(ZnakUtf8)) od += ZnakUtf8.size();
+        F->Tekst = plik.mid(od);
     } else if (plik.startsWith(ZnakUtf16LE) || plik.startsWith(ZnakUtf16BE)) {
         F->Kod = plik.startsWith(ZnakUtf16LE) ? Kodowanie::Utf16LE : Kodowanie::Utf16BE;
         const std::optional<QString> tekst = ZUtf16(QByteArrayView(plik).sliced(2), F->Kod);
-        if (tekst)
-            F->Tekst = tekst->toUtf8();
-        else
+        if (tekst) {
+            qsizetype od = 0;
+            while (od < tekst->size() && tekst->at(od) == QChar::ByteOrderMark) ++od;
+            F->Tekst = QStringView(*tekst).sliced(od).toUtf8();
+        } else {
             F->Edytowalny = false;
+        }
     } else {
         F->Tekst = std::move(plik);
     }
@@ -292,8 +300,9 @@ std::optional<QByteArray> TekstProfilu::PoZmianach(const std::vector<ZmianaProfi
         while (koniecLinii < z.Wartosc.size() && z.Wartosc[koniecLinii] != u'\r' &&
                z.Wartosc[koniecLinii] != u'\n')
             ++koniecLinii;
-        const Zmiana bajty{F->Bajty(z.Sekcja), F->Bajty(z.Klucz),
-                           F->Bajty(z.Wartosc.left(koniecLinii))};
+        const QString wartosc = z.Wartosc.left(koniecLinii);
+        const Zmiana bajty{F->Bajty(z.Sekcja), F->Bajty(z.Klucz), F->Bajty(wartosc),
+                           z.Domyslna && wartosc == *z.Domyslna};
         if (auto po = PoZapisie(tekst, bajty)) {
             tekst = std::move(*po);
             zmieniony = true;

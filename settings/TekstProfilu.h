@@ -17,9 +17,12 @@
 // A value longer than this comes back cut, as through the old 2048-byte buffer.
 inline constexpr qsizetype NajdluzszaWartosc = 2047;
 
-// One write of a key. Only the value's first line is written.
+// One write of a key. Only the value's first line is written. With Domyslna, a text that
+// does not have the key yet does not get it while the value is Domyslna (a key written only
+// when changed): decided on the text the write is made to, so on a file read under its lock.
 struct ZmianaProfilu {
     QString Sekcja, Klucz, Wartosc;
+    std::optional<QString> Domyslna = std::nullopt;
 };
 
 class TekstProfilu {
@@ -39,8 +42,8 @@ public:
 
     // The file's bytes after the changes, in order, each edited in place: a key's own line
     // replaced (its letter case kept), a new key after the last key line of its section, a
-    // new section at the end. nullopt when every key already held its value (the file is
-    // then left alone) or the text is not Edytowalny.
+    // new section at the end; a change with Domyslna left out as it says. nullopt when every
+    // key already held its value (the file is then left alone) or the text is not Edytowalny.
     std::optional<QByteArray> PoZmianach(const std::vector<ZmianaProfilu>& zmiany) const;
 
 private:

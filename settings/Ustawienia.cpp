@@ -32,7 +32,7 @@ struct JestWariantem<P, std::variant<A...>> : std::bool_constant<(std::is_same_v
 
 // The member of T a row holds its value in, when the row is T's.
 template <typename T, typename V>
-V T::*PoleW(const KluczUstawien& k) {
+WskaznikPola<T, V> PoleW(const KluczUstawien& k) {
     if constexpr (JestWariantem<V T::*, PoleUstawien>::value) {
         if (const auto* p = std::get_if<V T::*>(&k.Pole)) return *p;
     }
@@ -72,30 +72,32 @@ void WczytajWiersze(const MiejsceUstawien& miejsce, T& w, RozmiarEkranu ekran,
     }
 }
 
-// No value read from the file can hold a line break: a key the file lacks reads as one.
-const QString kBrakKlucza = QStringLiteral("\n");
-
 template <typename T>
 void ZapiszWiersze(const MiejsceUstawien& miejsce, const T& w,
                    std::span<const KluczUstawien> tabela) {
     TIniFile ini(miejsce);
-    // Whether a key written only when changed is there already is the file's state before
-    // this save.
-    const auto pominiety = [&](const KluczUstawien& k, bool domyslny) {
-        return k.Kiedy == Zapis::GdyZmieniony && domyslny &&
-               ini.ReadString(kSekcja, Nazwa(k), kBrakKlucza) == kBrakKlucza;
-    };
     TIniFile::Transakcja zapis(ini);
+    // A key written only when changed is left out at its default only while the file, as the
+    // save finds it under its lock, does not have it: another ruler may have written it since.
+    const auto gdyZmieniony = [](const KluczUstawien& k) { return k.Kiedy == Zapis::GdyZmieniony; };
     for (const KluczUstawien& k : tabela) {
         if (auto p = PoleW<T, bool>(k)) {
-            if (!pominiety(k, w.*p == (k.Liczba != 0))) ini.WriteBool(kSekcja, Nazwa(k), w.*p);
+            if (gdyZmieniony(k))
+                ini.WriteBoolGdyZmieniony(kSekcja, Nazwa(k), w.*p, k.Liczba != 0);
+            else
+                ini.WriteBool(kSekcja, Nazwa(k), w.*p);
         }
         if (auto p = PoleW<T, qint32>(k)) {
-            if (!pominiety(k, w.*p == k.Liczba)) ini.WriteInteger(kSekcja, Nazwa(k), w.*p);
+            if (gdyZmieniony(k))
+                ini.WriteIntegerGdyZmieniony(kSekcja, Nazwa(k), w.*p, k.Liczba);
+            else
+                ini.WriteInteger(kSekcja, Nazwa(k), w.*p);
         }
         if (auto p = PoleW<T, QString>(k)) {
             // As held: "007" stays "007".
-            if (!pominiety(k, w.*p == QString::fromLatin1(k.Tekst)))
+            if (gdyZmieniony(k))
+                ini.WriteStringGdyZmieniony(kSekcja, Nazwa(k), w.*p, QString::fromLatin1(k.Tekst));
+            else
                 ini.WriteString(kSekcja, Nazwa(k), w.*p);
         }
     }

@@ -16,11 +16,47 @@ OpiekunOkna::OpiekunOkna(QWidget* okno) : FOkno(okno) {
 QPoint OpiekunOkna::Miejsce() const {
     // While a change the window asked for is under way, its place is the one asked for.
     if (FStraz.Uzbrojona()) return {FStraz.Cel().Pozycja.X, FStraz.Cel().Pozycja.Y};
+    // Elsewhere (offscreen) Qt's idea is the window's place.
+    if (!NaX11()) return FOkno->pos();
+    // A move asked for a moment ago: the server may not have made it yet, and a next move
+    // counted from the server's answer would lose this one.
+    if (FWlasne && !FWlasneDo.hasExpired()) return *FWlasne;
     // Qt can be told a wrong position by a synthetic configure event right after the
     // first show; the X server's answer is the one that counts.
     if (FOkno->isVisible())
-        if (const auto real = PozycjaWgSerwera(FOkno)) return *real;
-    return FOkno->pos();
+        if (const auto real = PozycjaWgSerwera(FOkno)) FWlasne = *real;
+    return FWlasne.value_or(FOkno->pos());
+}
+
+bool OpiekunOkna::MaMiejsce() const {
+    return !NaX11() || FWlasne.has_value() || FOkno->isVisible();
+}
+
+bool OpiekunOkna::NaX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void OpiekunOkna::Zapamietaj(QPoint at) {
+    FWlasne = at;
+    // Long enough for a busy window manager to make the move, short enough that its own
+    // correction (a window pushed back onto the screen) is soon what counts.
+    FWlasneDo.setRemainingTime(500);
+}
+
+void OpiekunOkna::Przesun(QPoint at) {
+    Zapamietaj(at);
+    if (FOkno->isVisible() && FOkno->pos() == at) {
+        Zadaj(QRect(at, FOkno->size()), GeometriaWgSerwera(FOkno));
+        return;
+    }
+    FOkno->move(at);
+}
+
+void OpiekunOkna::Zadaj(const QRect& cel, const std::optional<QRect>& serwer) {
+    if (FOkno->isVisible() && FOkno->geometry() == cel && serwer && *serwer != cel)
+        UstawGeometrieNaSerwerze(FOkno, cel);
+    else
+        FOkno->setGeometry(cel);
 }
 
 Ekran OpiekunOkna::ObszarEkranu(QPoint at) {
@@ -32,6 +68,7 @@ Ekran OpiekunOkna::ObszarEkranu(QPoint at) {
 }
 
 void OpiekunOkna::UstawOkno(const Okno& cel) {
+    Zapamietaj({cel.Pozycja.X, cel.Pozycja.Y});
     if (FOkno->isVisible()) {
         // Where the X server has the window is where it changes (Qt may believe another
         // place after the first show), and the window holds to it: its place is the user's.
@@ -61,7 +98,7 @@ void OpiekunOkna::UstawGeometrie(const Okno& cel) {
         FOkno->setGeometry(QRect(at - step, size));
         FOkno->move(at);
     } else {
-        FOkno->setGeometry(QRect(at, size));
+        Zadaj(QRect(at, size), now);
     }
 }
 

@@ -5,7 +5,9 @@
 // notices of the old geometry and its pushing a window back onto the screen.
 #include <QDeadlineTimer>
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
+#include <optional>
 
 #include "platform/GeometriaOkna.h"
 
@@ -17,9 +19,17 @@ public:
     OpiekunOkna(const OpiekunOkna&) = delete;
     OpiekunOkna& operator=(const OpiekunOkna&) = delete;
 
-    // The window's top-left: while a change it asked for is under way, the place asked for;
-    // else where the X server has it; else where Qt has it.
+    // The window's own top-left: while a change it asked for is under way, the place asked
+    // for; else where the X server has it; else (no answer: the server is gone, the window
+    // is not on the screen yet) the last place the server confirmed or the window asked for;
+    // Qt's idea only when there is neither. Never Qt's unconfirmed idea after the first show.
     QPoint Miejsce() const;
+    // Whether the window has a place of its own yet (it asked for one, or the server said);
+    // off X11 always (Qt's idea is the place there).
+    bool MaMiejsce() const;
+
+    // Moves the window, through the X server also when Qt believes it is there already.
+    void Przesun(QPoint at);
 
     // Places and sizes the window at once. While it shows, the change is made where the X
     // server has the window, and held to for a moment.
@@ -38,10 +48,19 @@ public:
 
 private:
     void UstawGeometrie(const Okno& cel);
-    void SprawdzGeometrie();  // the guard's look at the X server
+    // Asks for the geometry; Qt sends nothing for one it believes the window has, so when
+    // the X server's (`serwer`) differs, the request is made past Qt.
+    void Zadaj(const QRect& cel, const std::optional<QRect>& serwer);
+    void Zapamietaj(QPoint at);  // a place the window asked for
+    void SprawdzGeometrie();     // the guard's look at the X server
     static Polozenie Kursor();
+    static bool NaX11();
 
     QWidget* FOkno;
+    // The last place asked for or confirmed by the X server; and until when a place asked for
+    // is taken over the server's answer, which lags behind quick moves (arrow keys).
+    mutable std::optional<QPoint> FWlasne;
+    QDeadlineTimer FWlasneDo;
     StrazGeometrii FStraz;
     QDeadlineTimer FStrazDo;
     QTimer FStrazZegar;

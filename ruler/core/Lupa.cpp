@@ -1,7 +1,10 @@
 #include "ruler/core/Lupa.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,9 +27,67 @@ int WZakresie(int start, int rozmiar, int od, int zakres) {
     return std::max(od, std::min(start, od + zakres - rozmiar));
 }
 
+// The area two rectangles share.
+qint64 Wspolne(const Okno& a, const Okno& b) {
+    const auto odcinek = [](int p1, int d1, int p2, int d2) {
+        return std::max<qint64>(
+            0, std::min(qint64(p1) + d1, qint64(p2) + d2) - std::max(qint64(p1), qint64(p2)));
+    };
+    return odcinek(a.Pozycja.X, a.Rozmiar.W, b.Pozycja.X, b.Rozmiar.W) *
+           odcinek(a.Pozycja.Y, a.Rozmiar.H, b.Pozycja.Y, b.Rozmiar.H);
+}
+
+// On a screen too small to leave the window room anywhere outside the ruler: every place
+// across the ruler (a pixel apart), at a few along it (the ruler's start, the screen's ends,
+// just past the ruler's ends), the one that covers the least.
+Polozenie NajmniejZakryte(const Okno& linijka, bool pozioma, Rozmiar2D lupa, const Ekran& ekran,
+                          const std::vector<PasSkali>& skala, Polozenie pierwsze) {
+    const Polozenie r = linijka.Pozycja;
+    const Rozmiar2D s = linijka.Rozmiar;
+    std::vector<Okno> pasy;
+    for (const PasSkali& p : skala)
+        if (p.Do > p.Od)
+            pasy.push_back(pozioma ? Okno{{r.X, r.Y + p.Od}, {s.W, p.Do - p.Od}}
+                                   : Okno{{r.X + p.Od, r.Y}, {p.Do - p.Od, s.H}});
+    // The span of starts that keeps the window on the screen along one axis.
+    const auto zakres = [](int od, int rozmiar, int dlugosc) {
+        return std::pair{od, std::max(od, od + rozmiar - dlugosc)};
+    };
+    const auto [xOd, xDo] = zakres(ekran.Pozycja.X, ekran.Rozmiar.W, lupa.W);
+    const auto [yOd, yDo] = zakres(ekran.Pozycja.Y, ekran.Rozmiar.H, lupa.H);
+    const auto wzdluz = [&](int start, int rozmiar, int od, int zakresEkranu, int koniec) {
+        std::vector<int> v{WZakresie(start, rozmiar, od, zakresEkranu), od,
+                           od + zakresEkranu - rozmiar, koniec + OdstepLupy,
+                           start - OdstepLupy - rozmiar};
+        for (int& x : v) x = WZakresie(x, rozmiar, od, zakresEkranu);
+        return v;
+    };
+    struct Koszt {
+        qint64 Skala, Linijka, Odleglosc;
+        auto operator<=>(const Koszt&) const = default;
+    };
+    std::optional<std::pair<Koszt, Polozenie>> najlepsze;
+    const auto sprawdz = [&](Polozenie p) {
+        const Okno o{p, lupa};
+        Koszt k{0, Wspolne(o, linijka),
+                std::abs(qint64(p.X) - pierwsze.X) + std::abs(qint64(p.Y) - pierwsze.Y)};
+        for (const Okno& pas : pasy) k.Skala += Wspolne(o, pas);
+        if (!najlepsze || k < najlepsze->first) najlepsze = {k, p};
+    };
+    if (pozioma) {
+        for (int x : wzdluz(r.X, lupa.W, ekran.Pozycja.X, ekran.Rozmiar.W, r.X + s.W))
+            for (int y = yOd; y <= yDo; ++y) sprawdz({x, y});
+    } else {
+        for (int y : wzdluz(r.Y, lupa.H, ekran.Pozycja.Y, ekran.Rozmiar.H, r.Y + s.H))
+            for (int x = xOd; x <= xDo; ++x) sprawdz({x, y});
+    }
+    return najlepsze ? najlepsze->second : pierwsze;
+}
+
 }  // namespace
 
-Polozenie MiejsceLupy(const Okno& linijka, bool pozioma, Rozmiar2D lupa, const Ekran& ekran) {
+Polozenie MiejsceLupy(const Okno& linijka, bool pozioma, Rozmiar2D lupa, const Ekran& ekran,
+                      const std::vector<PasSkali>& skala) {
     const Polozenie r = linijka.Pozycja;
     const Rozmiar2D s = linijka.Rozmiar;
     const Polozenie e = ekran.Pozycja;
@@ -47,7 +108,9 @@ Polozenie MiejsceLupy(const Okno& linijka, bool pozioma, Rozmiar2D lupa, const E
     if (const auto p = wPoprzek(!pozioma)) return *p;
     const Polozenie pierwsze =
         pozioma ? Polozenie{r.X, r.Y + s.H + OdstepLupy} : Polozenie{r.X + s.W + OdstepLupy, r.Y};
-    return {WZakresie(pierwsze.X, lupa.W, e.X, es.W), WZakresie(pierwsze.Y, lupa.H, e.Y, es.H)};
+    return NajmniejZakryte(
+        linijka, pozioma, lupa, ekran, skala,
+        {WZakresie(pierwsze.X, lupa.W, e.X, es.W), WZakresie(pierwsze.Y, lupa.H, e.Y, es.H)});
 }
 
 ProbkaLupy Probka(Polozenie kursor, int powiekszenie, int bok, const Okno& pulpit) {

@@ -4,6 +4,7 @@
 // passed in.
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 #include "platform/GeometriaOkna.h"
 
@@ -11,12 +12,22 @@
 inline constexpr int BokWidokuLupy = 168;
 inline constexpr int OdstepLupy = 8;
 
+// A strip along the ruler that its scale takes: across the ruler, from `Od` up to `Do`
+// (exclusive), counted from its first edge (the top of a horizontal ruler, the left of a
+// vertical one). The ticks along an edge, the numbers along the middle.
+struct PasSkali {
+    int Od = 0;
+    int Do = 0;
+};
+
 // Where a window of size `lupa` goes beside the ruler, wholly within the screen area `ekran`:
 // past the ruler's lower edge (a horizontal ruler) or its right edge (a vertical one), else
-// past the opposite edge, else beside its ends; when none of those fits (a ruler filling the
-// screen), as near the first as the screen allows. Along the ruler it starts at the ruler's
-// start.
-Polozenie MiejsceLupy(const Okno& linijka, bool pozioma, Rozmiar2D lupa, const Ekran& ekran);
+// past the opposite edge, else beside its ends. Along the ruler it starts at the ruler's
+// start. When none of those fits (a ruler filling the screen), where it covers the least of
+// the ruler's scale (`skala`), then the least of the ruler, then as near the first place as
+// that allows.
+Polozenie MiejsceLupy(const Okno& linijka, bool pozioma, Rozmiar2D lupa, const Ekran& ekran,
+                      const std::vector<PasSkali>& skala = {});
 
 // What the view of side `bok` shows around the pointer at magnification `powiekszenie`:
 // the screen pixels to read (an odd count across, centred on the pointer's pixel, cut to

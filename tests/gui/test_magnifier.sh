@@ -106,6 +106,47 @@ zm_wait_gone Lupa
 zm_exit_by_menu
 zm_expect_eq "Lupa saved off" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Lupa)" 0
 
+# --- A ruler (nearly) filling the screen: the magnifier above it, off its scale ----------------
+# above UPPER LOWER: UPPER is stacked above LOWER.
+above() { (zm_check_above "$1" "$2" "") >/dev/null 2>&1; }
+# wait_above UPPER LOWER WHAT
+wait_above() {
+    zm_wait_until 5 above "$1" "$2" || zm_check_above "$1" "$2" "$3"
+}
+# show_by_l: L on the ruler shows the magnifier; sets LUPA.
+show_by_l() {
+    focus_ruler
+    zm_key l
+    zm_wait_until 5 eval "[[ -n \$(zm_find_window $ZM_PID Lupa) ]]" || zm_fail "L did not show the magnifier"
+    LUPA=$(zm_find_window "$ZM_PID" Lupa)
+}
+# Filling it: clear of the ticks along the bottom edge (15 long) and of the numbers along the
+# middle. (Stacking is openbox's here: a focused frameless window that fills its monitor goes
+# to its full-screen layer, above every window kept above.)
+full=$ZM_TMP/full.ini
+printf '[Cfg]\r\nX=0\r\nY=0\r\nSzerokosc=1024\r\nWysokosc=768\r\nDrugaSkala=1\r\n' >"$full"
+zm_start_ruler "$full"
+zm_wait_geometry "0 0 1024 768"
+show_by_l
+zm_wait_geometry "0 559 170 194" "$LUPA"
+zm_exit_by_menu
+# 68 pixels short of it: over the ruler's body, above the ruler.
+tall=$ZM_TMP/tall.ini
+printf '[Cfg]\r\nX=0\r\nY=68\r\nSzerokosc=1024\r\nWysokosc=700\r\nDrugaSkala=1\r\n' >"$tall"
+zm_start_ruler "$tall"
+zm_wait_geometry "0 68 1024 700"
+show_by_l
+zm_wait_geometry "0 559 170 194" "$LUPA"
+wait_above "$LUPA" "$ZM_WIN" "the magnifier shown by L over the ruler"
+# A click on the ruler raises it (openbox's press); the magnifier goes back above it.
+zm_click 600 300
+wait_above "$LUPA" "$ZM_WIN" "the magnifier after a click on the ruler"
+# Above another program's window brought to the front.
+pattern_win=$(xdotool search --onlyvisible --name '^wzor$' | head -n1)
+timeout 3 xdotool windowactivate --sync "$pattern_win" >/dev/null 2>&1 || zm_fail "cannot activate the pattern"
+wait_above "$LUPA" "$pattern_win" "the magnifier under another window"
+zm_exit_by_menu
+
 # --- Where the screen cannot be read ------------------------------------------------------------
 zm_prepare_dir "$cfg"
 WAYLAND_DISPLAY=wayland-zmierka-test zm_launch

@@ -4,7 +4,8 @@
 # window) with openbox managing it. Both are ready before COMMAND starts and are stopped after
 # it; the exit status is COMMAND's. Several may run at once. COMMAND gets DISPLAY,
 # QT_QPA_PLATFORM=xcb, no WAYLAND_DISPLAY and no Qt scale variables (a test that wants scaling
-# sets them itself), a private XDG_RUNTIME_DIR, and ZM_XVFB_LOG / ZM_WM_LOG naming the logs.
+# sets them itself), a private XDG_RUNTIME_DIR, ZM_XVFB_LOG / ZM_WM_LOG naming the logs and
+# ZM_WM_PID the window manager (openbox).
 # ZM_KEEP_X_LOGS=1 keeps the logs folder.
 set -uo pipefail
 # shellcheck source=scripts/lib.sh
@@ -40,7 +41,7 @@ mkdir -m 700 "$logs/runtime"
 # for a background job).
 exec 3<&0
 DISPLAY=$ZM_VDISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$logs/runtime \
-    ZM_XVFB_LOG=$logs/xvfb.log ZM_WM_LOG=$logs/openbox.log \
+    ZM_XVFB_LOG=$logs/xvfb.log ZM_WM_LOG=$logs/openbox.log ZM_WM_PID=$ZM_WM_PID \
     env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
     -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
     --default-signal "$@" <&3 3<&- &

@@ -23,15 +23,40 @@ field() { dpkg-deb -f "$deb" "$1"; }
 zm_expect_eq "package name" "$(field Package)" zmierka
 zm_expect_eq "file name" "$(basename "$deb")" "zmierka_$(field Version)_$arch.deb"
 depends=$(field Depends)
-# libxcb-shape0: the input shape that lets clicks through the ruler; libxcb-xinput0: the
-# pointer's moves the readout waits for.
-for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libxcb-shape0 libxcb-xinput0 qt6-translations-l10n; do
-    [[ ", $depends," == *", $want"[\ ,]* ]] || zm_fail "Depends lacks $want: $depends"
-done
+# depends_on PACKAGE: Depends names PACKAGE (with or without a version).
+depends_on() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
+depends_on qt6-translations-l10n || zm_fail "Depends lacks qt6-translations-l10n: $depends"
 
 root=$ZM_TMP/root
 dpkg-deb -x "$deb" "$root" || zm_fail "dpkg-deb -x failed"
-zm_check "the program in /usr/lib/zmierka" test -x "$root/usr/lib/zmierka/zmierka" -a ! -L "$root/usr/lib/zmierka/zmierka"
+program=$root/usr/lib/zmierka/zmierka
+
+# Every library the program needs, by the package that holds it here, whatever that package is
+# called in this release (Debian 13 renamed libqt6core6 to libqt6core6t64).
+command -v objdump >/dev/null || zm_fail "objdump is not installed"
+mapfile -t needed < <(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
+# libxcb-shape: the input shape that lets clicks through the ruler; libxcb-xinput: the
+# pointer's moves the readout waits for.
+for want in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libc.so.6 libxcb-shape.so.0 libxcb-xinput.so.0; do
+    [[ " ${needed[*]} " == *" $want "* ]] || zm_fail "the program does not need $want: ${needed[*]}"
+done
+# owner PATH: the package that installed the library at PATH (found under /lib or /usr/lib).
+owner() {
+    local p=$1 c
+    for c in "$p" "/usr${p#/usr}" "${p#/usr}" "$(readlink -f "$p")"; do
+        dpkg-query -S "$c" 2>/dev/null | awk -F': ' 'NR == 1 { sub(/:[^:]*$/, "", $1); print $1 }' | grep . && return 0
+    done
+    return 1
+}
+ldd_out=$(ldd "$program") || zm_fail "ldd failed on the program: $ldd_out"
+for lib in "${needed[@]}"; do
+    path=$(awk -v l="$lib" '$1 == l && $2 == "=>" { print $3 }' <<<"$ldd_out")
+    [[ -n $path && $path != "not" ]] || zm_fail "ldd finds no $lib for the program"
+    pkg=$(owner "$path") || zm_fail "no installed package holds $path ($lib)"
+    depends_on "$pkg" || zm_fail "Depends lacks $pkg, which holds $lib that the program needs: $depends"
+done
+zm_note "Depends covers the packages of ${#needed[@]} libraries: $depends"
+zm_check "the program in /usr/lib/zmierka" test -x "$program" -a ! -L "$program"
 zm_check "Info.txt beside it" cmp -s "$root/usr/lib/zmierka/Info.txt" "$ZMIERKA_SRC/resources/Info.txt"
 # A link, so the program still finds its own folder.
 zm_expect_eq "/usr/bin/zmierka" "$(readlink "$root/usr/bin/zmierka")" ../lib/zmierka/zmierka
@@ -54,7 +79,7 @@ grep -q "<$mail>" "$copyright" || zm_fail "the copyright file lacks the maker's 
 [[ $(field Homepage) == "http://$(sed -n 's/^ZMIERKA_WWW:STRING=//p' "$ZMIERKA_BUILD/CMakeCache.txt")" ]] ||
     zm_fail "the homepage is $(field Homepage)"
 if command -v readelf >/dev/null; then
-    readelf -S "$root/usr/lib/zmierka/zmierka" | grep -qE '\.(symtab|debug_info)\b' &&
+    readelf -S "$program" | grep -qE '\.(symtab|debug_info)\b' &&
         zm_fail "the program in the package is not stripped"
 fi
 # Nothing beside the program that a run would make, nor a settings file.

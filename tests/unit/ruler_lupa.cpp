@@ -5,6 +5,8 @@
 #include "ruler/core/Lupa.h"
 #include "ruler/core/Przezroczystosc.h"
 
+#include <vector>
+
 namespace {
 
 constexpr Ekran kEkran{{0, 0}, {1024, 768}};
@@ -16,14 +18,23 @@ struct Miejsce {
     bool Pozioma;
     Ekran Obszar;
     Polozenie Oczekiwane;
+    std::vector<PasSkali> Skala;  // the strips of the scale across the ruler
 };
 
 class Placement : public ::testing::TestWithParam<Miejsce> {};
 
 TEST_P(Placement, BesideTheRulerAndOnTheScreen) {
     const Miejsce& m = GetParam();
-    const Polozenie p = MiejsceLupy(m.Linijka, m.Pozioma, kLupa, m.Obszar);
+    const Polozenie p = MiejsceLupy(m.Linijka, m.Pozioma, kLupa, m.Obszar, m.Skala);
     EXPECT_EQ(p, m.Oczekiwane);
+    // Never over the ruler's scale.
+    for (const PasSkali& pas : m.Skala) {
+        const int od = (m.Pozioma ? m.Linijka.Pozycja.Y : m.Linijka.Pozycja.X) + pas.Od;
+        const int doP = (m.Pozioma ? m.Linijka.Pozycja.Y : m.Linijka.Pozycja.X) + pas.Do;
+        const int a = m.Pozioma ? p.Y : p.X;
+        const int b = a + (m.Pozioma ? kLupa.H : kLupa.W);
+        EXPECT_TRUE(b <= od || a >= doP) << "over the scale's strip " << pas.Od << ".." << pas.Do;
+    }
     // Wholly on the screen area.
     EXPECT_GE(p.X, m.Obszar.Pozycja.X);
     EXPECT_GE(p.Y, m.Obszar.Pozycja.Y);
@@ -33,20 +44,31 @@ TEST_P(Placement, BesideTheRulerAndOnTheScreen) {
 
 // clang-format off
 const Miejsce kMiejsca[] = {
-    {"DefaultRulerBelow",           {{387, 364}, {250, 40}},   true,  kEkran, {387, 412}},
-    {"DockedAtTheBottomAbove",      {{0, 728}, {1024, 40}},    true,  kEkran, {0, 526}},
-    {"DockedAtTheTopBelow",         {{0, 0}, {1024, 40}},      true,  kEkran, {0, 48}},
-    {"NearTheRightEdgeKeptOn",      {{950, 100}, {250, 40}},   true,  kEkran, {854, 148}},
-    {"PartlyOffTheLeftKeptOn",      {{-100, 100}, {250, 40}},  true,  kEkran, {0, 148}},
-    {"VerticalToTheRight",          {{100, 50}, {40, 250}},    false, kEkran, {148, 50}},
-    {"VerticalDockedRightToTheLeft", {{984, 0}, {40, 768}},    false, kEkran, {806, 0}},
-    {"VerticalLowKeptOn",           {{100, 700}, {40, 250}},   false, kEkran, {148, 574}},
+    {"DefaultRulerBelow",           {{387, 364}, {250, 40}},   true,  kEkran, {387, 412}, {}},
+    {"DockedAtTheBottomAbove",      {{0, 728}, {1024, 40}},    true,  kEkran, {0, 526}, {}},
+    {"DockedAtTheTopBelow",         {{0, 0}, {1024, 40}},      true,  kEkran, {0, 48}, {}},
+    {"NearTheRightEdgeKeptOn",      {{950, 100}, {250, 40}},   true,  kEkran, {854, 148}, {}},
+    {"PartlyOffTheLeftKeptOn",      {{-100, 100}, {250, 40}},  true,  kEkran, {0, 148}, {}},
+    {"VerticalToTheRight",          {{100, 50}, {40, 250}},    false, kEkran, {148, 50}, {}},
+    {"VerticalDockedRightToTheLeft", {{984, 0}, {40, 768}},    false, kEkran, {806, 0}, {}},
+    {"VerticalLowKeptOn",           {{100, 700}, {40, 250}},   false, kEkran, {148, 574}, {}},
     // Thick enough to leave no room above or below: beside its end.
-    {"ThickRulerBesideItsEnd",      {{100, 0}, {300, 768}},    true,  kEkran, {408, 0}},
-    // No room anywhere: as near below as the screen allows.
-    {"FillsTheScreen",              {{0, 0}, {1024, 768}},     true,  kEkran, {0, 574}},
+    {"ThickRulerBesideItsEnd",      {{100, 0}, {300, 768}},    true,  kEkran, {408, 0}, {}},
+    // No room anywhere: off the scale (the ticks along the edges that carry them, the
+    // numbers along the middle), then as near below as the screen allows.
+    {"FillsTheScreen",              {{0, 0}, {1024, 768}},     true,  kEkran, {0, 574}, {}},
+    {"FillsTheScreenFirstScale",    {{0, 0}, {1024, 768}},     true,  kEkran, {0, 574}, {{0, 15}, {377, 391}}},
+    {"FillsTheScreenBothScales",    {{0, 0}, {1024, 768}},     true,  kEkran, {0, 559}, {{0, 15}, {377, 391}, {753, 768}}},
+    {"FillsTheScreenVertical",      {{0, 0}, {1024, 768}},     false, kEkran, {839, 0}, {{0, 15}, {505, 519}, {1009, 1024}}},
+    // Numbers low on a thick ruler: above them, where the room is.
+    {"FillsTheScreenNumbersLow",    {{0, 0}, {1024, 768}},     true,  kEkran, {0, 361}, {{0, 15}, {555, 569}, {753, 768}}},
+    // Some room above (its scale on the second edge): there it covers the least of the ruler;
+    // with the scale on the first edge too, below its numbers.
+    {"AlmostFillsCoversTheLeast",   {{0, 68}, {1024, 700}},    true,  kEkran, {0, 0}, {{343, 357}, {685, 700}}},
+    {"AlmostFillsOffTheFirstScale", {{0, 68}, {1024, 700}},    true,  kEkran, {0, 559}, {{0, 15}, {343, 357}, {685, 700}}},
     // A second screen to the right of the first.
-    {"OnASecondScreen",             {{1100, 300}, {250, 40}},  true,  {{1024, 0}, {1280, 1024}}, {1100, 348}},
+    {"OnASecondScreen",             {{1100, 300}, {250, 40}},  true,  {{1024, 0}, {1280, 1024}}, {1100, 348}, {}},
+    {"FillsTheSecondScreen",        {{1024, 0}, {1280, 1024}}, true,  {{1024, 0}, {1280, 1024}}, {1024, 815}, {{0, 15}, {505, 519}, {1009, 1024}}},
 };
 // clang-format on
 

@@ -165,7 +165,7 @@ TEST_F(PerUserFile, StartsAsACopyOfTheProgramsCfgIni) {
     EXPECT_EQ(QDir(QFileInfo(FPlik).absolutePath()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"Cfg.ini"});
 #ifndef Q_OS_WIN
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(FPlik).absolutePath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 #endif

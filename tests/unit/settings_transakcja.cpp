@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimeZone>
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "platform/Wyjatek.h"
 #include "settings/IniFile.h"
 #include "settings/Klucze.h"
+#include "settings/Ustawienia.h"
 #include "support/PlikiTestowe.h"
 
 #ifndef Q_OS_WIN
@@ -52,7 +54,7 @@ quint64 Wezel(const QString& sciezka) {
     Q_UNUSED(sciezka);
     return 0;
 #else
-    struct stat st {};
+    struct stat st = {};
     return ::stat(QFile::encodeName(sciezka).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
 #endif
 }
@@ -150,7 +152,7 @@ TEST(settings_transakcja, UnchangedValuesLeaveTheFileUntouched) {
         if (k.Kto == Wlasciciel::Linijka && !stan.contains(QByteArray("\n") + k.Nazwa + '='))
             stan += QByteArray(k.Nazwa) + "=4\r\n";
     Zapisz(sciezka, stan);
-    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
     {
         QFile f(sciezka);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -604,7 +606,7 @@ TEST(settings_transakcja, RootsSaveKeepsOwnerGroupAndMode) {
     ASSERT_EQ(::chmod(nazwa.constData(), 0640), 0);
     const quint64 przed = Wezel(sciezka);
     TIniFile(sciezka).WriteInteger(Cfg, QStringLiteral("X"), 2);
-    struct stat st {};
+    struct stat st = {};
     ASSERT_EQ(::stat(nazwa.constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
@@ -645,6 +647,75 @@ TEST(settings_transakcja, LockNeverFreedRefusesAfterTheWait) {
     ::close(trzyma);
     ini.WriteInteger(Cfg, QStringLiteral("X"), 3);
     EXPECT_EQ(Zawartosc(sciezka), QByteArray("[Cfg]\r\nX=3\r\n"));
+}
+
+// A key written only when changed is left out at its default only where the file the save
+// replaces lacks it: decided on the bytes read under the lock, not on what this object read
+// before (the file may have been replaced since by another ruler's save).
+TEST(settings_transakcja, KeyWrittenOnlyWhenChangedFollowsTheFileItReplaces) {
+    struct Przypadek {
+        const char* Nazwa;
+        QByteArray Zastany;  // the file as the save finds it
+        bool Wartosc;
+        QByteArray Po;
+    };
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {"AbsentAtDefaultStaysOut", "[Cfg]\r\nX=1\r\n",         false, "[Cfg]\r\nX=2\r\n"},
+        {"AbsentChangedIsWritten",  "[Cfg]\r\nX=1\r\n",         true,  "[Cfg]\r\nX=2\r\nLupa=1\r\n"},
+        {"PresentAtDefaultWritten", "[Cfg]\r\nLupa=1\r\nX=1\r\n", false, "[Cfg]\r\nLupa=0\r\nX=2\r\n"},
+        {"PresentInOtherCase",      "[Cfg]\r\nLUPA=1\r\nX=1\r\n", false, "[Cfg]\r\nLUPA=0\r\nX=2\r\n"},
+        {"InOtherSectionOnly",      "[Inna]\r\nLupa=1\r\n[Cfg]\r\nX=1\r\n", false, "[Inna]\r\nLupa=1\r\n[Cfg]\r\nX=2\r\n"},
+    };
+    // clang-format on
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+        // What this object reads first is the opposite of what the save finds.
+        Zapisz(sciezka, p.Zastany.contains("upa=") ? "[Cfg]\r\nX=1\r\n" : "[Cfg]\r\nLupa=1\r\n");
+        TIniFile ini(sciezka);
+        (void)ini.ReadString(Cfg, QStringLiteral("Lupa"), QString());
+        const QString obok = katalog.filePath(QStringLiteral("nowy"));
+        Zapisz(obok, p.Zastany);
+        ASSERT_TRUE(QFile::remove(sciezka) && QFile::rename(obok, sciezka));
+        TIniFile::Transakcja zapis(ini);
+        ini.WriteInteger(Cfg, QStringLiteral("X"), 2);
+        ini.WriteBoolGdyZmieniony(Cfg, QStringLiteral("Lupa"), p.Wartosc, false);
+        zapis.Zatwierdz();
+        EXPECT_EQ(Zawartosc(sciezka), p.Po);
+    }
+}
+
+// Two rulers closing together, one file: ruler A started on a file with Lupa=1, ruler B on
+// one without it. B's save waits for the lock while A's save (holding it) writes Lupa=1; B's
+// save then leaves B's whole state, Lupa=0 included, never B's place with A's magnifier.
+TEST(settings_transakcja, RulersClosingTogetherLeaveOneWholeState) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
+    const RozmiarEkranu ekran{1024, 768};
+    Zapisz(sciezka, "[Cfg]\r\nX=100\r\nY=100\r\n");
+    UstawieniaLinijki b = DomyslnaLinijka(ekran);
+    Wczytaj(sciezka, b, ekran);
+    b.X = 300;
+    b.Y = 200;
+    ASSERT_FALSE(b.Lupa);
+
+    const int trzyma = ::open(QFile::encodeName(sciezka).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(::flock(trzyma, LOCK_EX), 0);
+    auto zapisB = std::async(std::launch::async, [&] { Zapisz(sciezka, b); });
+    while (!CzekaNaBlokade()) QThread::msleep(1);
+    // A's save, under the lock B waits for: A's place and its magnifier.
+    const QByteArray a("[Cfg]\r\nX=10\r\nY=20\r\nLupa=1\r\n");
+    ASSERT_EQ(::pwrite(trzyma, a.constData(), size_t(a.size()), 0), a.size());
+    ASSERT_EQ(::ftruncate(trzyma, a.size()), 0);
+    ::close(trzyma);
+    ASSERT_NO_THROW(zapisB.get());
+
+    UstawieniaLinijki wczytana = DomyslnaLinijka(ekran);
+    Wczytaj(sciezka, wczytana, ekran);
+    EXPECT_EQ(wczytana, b) << Zawartosc(sciezka).toStdString();
+    EXPECT_TRUE(Zawartosc(sciezka).contains("\r\nLupa=0\r\n"));
 }
 
 // A lock let go during the wait: the save goes through.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <functional>
 #include <optional>
@@ -81,6 +82,11 @@ const Edycja Edycje[] = {
     {"Utf8BomSectionFound", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
     {"Utf8BomOnly", BYTES("\xEF\xBB\xBF"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
     {"Utf8BomValueInUtf8", BYTES("\xEF\xBB\xBF[Cfg]\r\n"), "CzcionkaName", u"\u0141\u00F3d\u4E2D", BYTES("\xEF\xBB\xBF[Cfg]\r\nCzcionkaName=\xC5\x81\xC3\xB3" "d\xE4\xB8\xAD\r\n")},
+    // Marks written more than once: the save keeps one, and finds the section after them.
+    {"Utf8BomTwiceReplace", BYTES("\xEF\xBB\xBF\xEF\xBB\xBF[Cfg]\r\nKolor1=0\r\n"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
+    {"Utf8BomThriceNewKey", BYTES("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[Cfg]\r\nX=1\r\n"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nX=1\r\nKolor1=255\r\n")},
+    {"Utf8BomsOnly", BYTES("\xEF\xBB\xBF\xEF\xBB\xBF"), "Kolor1", u"255", BYTES("\xEF\xBB\xBF[Cfg]\r\nKolor1=255\r\n")},
+    {"Utf16LeBomTwiceReplace", BYTES("\xFF\xFE\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0X\0=\0" "0\0\r\0\n\0"), "X", u"1", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0X\0=\0" "1\0\r\0\n\0")},
     {"Utf16LeReplace", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0K\0o\0l\0o\0r\0" "1\0=\0" "0\0\r\0\n\0"), "Kolor1", u"\u0141", BYTES("\xFF\xFE[\0C\0f\0g\0]\0\r\0\n\0K\0o\0l\0o\0r\0" "1\0=\0\x41\x01\r\0\n\0")},
     {"Utf16BeNewKey", BYTES("\xFE\xFF\0[\0C\0f\0g\0]"), "X", u"1", BYTES("\xFE\xFF\0[\0C\0f\0g\0]\0\r\0\n\0X\0=\0" "1\0\r\0\n")},
     {"EmptyValue", std::nullopt, "Odleglosc1", u"", BYTES("[Cfg]\r\nOdleglosc1=\r\n")},
@@ -116,7 +122,7 @@ TEST_P(SameValueWrite, LeavesBytesAndTime) {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
     Zapisz(sciezka, b.Plik);
-    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const QDateTime dawno(QDate(2001, 2, 3), QTime(4, 5, 6), QTimeZone::utc());
     {
         QFile f(sciezka);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
