@@ -4,7 +4,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSessionManager>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
@@ -18,6 +22,7 @@
 #include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/StylPulpitu.h"
 #include "ruler/Glowny.h"
+#include "settings/PlikUstawien.h"
 #include "settings/SciezkaUstawien.h"
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -70,7 +75,9 @@ int Aplikacja::Uruchom() {
     // show a box: a request during the start (a start-up box waiting for an answer) ends the
     // program with nothing saved, as nothing has been changed yet.
     bool uruchomiona = false;
-    PrzechwycSygnalyKonca(this, [&uruchomiona](int) {
+    std::optional<std::chrono::steady_clock::time_point> zadanyKoniec;
+    PrzechwycSygnalyKonca(this, [&uruchomiona, &zadanyKoniec](int) {
+        if (!zadanyKoniec) zadanyKoniec = std::chrono::steady_clock::now();
         if (uruchomiona) Glowna->Zakoncz();
         QCoreApplication::exit(0);
     });
@@ -118,7 +125,14 @@ int Aplikacja::Uruchom() {
 
     delete Glowna;  // the dialogs are its children
     // Text copied from the ruler goes to a clipboard manager, if one runs and answers soon;
-    // one that never answers must not hold up the end.
-    OddajSchowek(CzasNaSchowek);
+    // one that never answers must not hold up the end. After a signal the save may have
+    // waited for the file's lock: the hand-over then gets only what is left of that bound.
+    std::chrono::milliseconds naSchowek = CzasNaSchowek;
+    if (zadanyKoniec)
+        naSchowek = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   *zadanyKoniec + CzasNaBlokade - CzasNaSchowek / 2 -
+                                   std::chrono::steady_clock::now()),
+                               std::chrono::milliseconds(0), CzasNaSchowek);
+    OddajSchowek(naSchowek);
     return result;
 }

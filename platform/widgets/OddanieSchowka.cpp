@@ -85,7 +85,7 @@ void OddajSchowek(std::chrono::milliseconds limit) {
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     QClipboard* schowek = QGuiApplication::clipboard();
     if (!c || !schowek) return;
-    if (schowek->ownsClipboard()) PrzekazMenedzerowi(c, limit);
+    if (schowek->ownsClipboard() && limit.count() > 0) PrzekazMenedzerowi(c, limit);
     // What is still this program's is given up: only the owner would wait for the manager.
     // The server is asked first, so a selection another program has just taken (the manager
     // taking the text) is not cleared by mistake.

@@ -26,6 +26,13 @@ stop_manager() {
     zm_stop_pid "$MANAGER" 3
 }
 
+# copied: the clipboard holds something other than what start_copying put there first.
+copied() {
+    local now
+    now=$(timeout 5 xclip -selection clipboard -o 2>/dev/null)
+    [[ -n $now && $now != nic ]]
+}
+
 # start_copying CFG_LINES: a ruler with those lines in its Cfg.ini, focused, that has put
 # something on the clipboard with Ctrl+C; sets COPIED to what it put there.
 start_copying() {
@@ -37,9 +44,14 @@ start_copying() {
     timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot focus the ruler"
     # Empty first, so the copy is seen to arrive.
     printf 'nic' | xclip -selection clipboard -i
-    zm_key ctrl+c
-    zm_wait_until 5 eval "[[ -n \$(xclip -selection clipboard -o 2>/dev/null) && \$(xclip -selection clipboard -o 2>/dev/null) != nic ]]" ||
-        zm_fail "Ctrl+C put nothing on the clipboard"
+    # A key pressed before the focus has settled on a busy machine is lost: pressed again then.
+    local _
+    for _ in 1 2 3; do
+        timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1
+        zm_key ctrl+c
+        zm_wait_until 5 copied && break
+    done
+    copied || zm_fail "Ctrl+C put nothing on the clipboard (focus: $(xdotool getactivewindow getwindowname 2>/dev/null))"
     COPIED=$(xclip -selection clipboard -o 2>/dev/null)
 }
 

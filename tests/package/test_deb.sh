@@ -50,7 +50,9 @@ owner() {
 }
 ldd_out=$(ldd "$program") || zm_fail "ldd failed on the program: $ldd_out"
 for lib in "${needed[@]}"; do
-    path=$(awk -v l="$lib" '$1 == l && $2 == "=>" { print $3 }' <<<"$ldd_out")
+    # "libX.so => /path (address)", or for the dynamic loader "/path/ld-linux….so.2 (address)".
+    path=$(awk -v l="$lib" '$1 == l && $2 == "=>" { print $3; exit }
+        substr($1, length($1) - length(l)) == "/" l { print $1; exit }' <<<"$ldd_out")
     [[ -n $path && $path != "not" ]] || zm_fail "ldd finds no $lib for the program"
     pkg=$(owner "$path") || zm_fail "no installed package holds $path ($lib)"
     depends_on "$pkg" || zm_fail "Depends lacks $pkg, which holds $lib that the program needs: $depends"
