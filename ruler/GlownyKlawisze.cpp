@@ -12,7 +12,8 @@ void TGlowna::keyPressEvent(QKeyEvent* event) {
     // The additions' keys, in the order they are asked: the first that takes a key has it.
     // Ctrl+C belongs to both: the reading is copied while the readout is on, the magnifier's
     // colour otherwise.
-    static constexpr bool (TGlowna::*kDodatki[])(QKeyEvent*) = {
+    using Klawisz = bool (TGlowna::*)(QKeyEvent*);
+    static constexpr Klawisz kDodatki[] = {
         &TGlowna::KlawiszOdczytu,   // K; Space, Escape, Ctrl+C while the readout is on
         &TGlowna::KlawiszDodatkow,  // P, L; Ctrl+C while the magnifier shows
     };

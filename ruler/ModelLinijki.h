@@ -30,7 +30,7 @@ public:
     // One member of either owner: kept to its row's rule, then announced when it changed.
     // True when it changed. (A font height is kept as given: only its drawing is bounded.)
     template <typename T, typename V>
-    bool Ustaw(V T::*pole, std::type_identity_t<V> wartosc);
+    bool Ustaw(WskaznikPola<T, V> pole, std::type_identity_t<V> wartosc);
 
     // The ruler's keys from the file, each through Ustaw (announced when it changed); and all
     // of them back as one whole (a refused write throws, nothing is written).
@@ -77,7 +77,7 @@ T& ModelLinijki::Wlasciciela() {
 }
 
 template <typename T, typename V>
-bool ModelLinijki::Ustaw(V T::*pole, std::type_identity_t<V> wartosc) {
+bool ModelLinijki::Ustaw(WskaznikPola<T, V> pole, std::type_identity_t<V> wartosc) {
     const KluczUstawien& k = klucz::Wiersz(pole);
     if constexpr (std::is_same_v<V, QString>) {
         const std::optional<QString> kept = WedlugReguly(k, wartosc);
