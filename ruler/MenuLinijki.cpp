@@ -163,9 +163,11 @@ constexpr bool MaWiersz(const PoleLinijki& pole) {
             if constexpr (std::is_same_v<decltype(p), std::monostate>) {
                 return true;
             } else {
+                // Not std::get_if: its pointer is no constant expression under g++'s null
+                // checks (-fsanitize=null).
+                using P = decltype(p);
                 for (const KluczUstawien& k : klucz::Wszystkie)
-                    if (const auto* q = std::get_if<decltype(p)>(&k.Pole); q && *q == p)
-                        return true;
+                    if (std::holds_alternative<P>(k.Pole) && std::get<P>(k.Pole) == p) return true;
                 return false;
             }
         },
