@@ -60,7 +60,8 @@ done
 outer_display=$DISPLAY
 ZM_XVFB_PID='' ZM_WM_PID=''
 zm_on_exit zm_stop_virtual_display
-for run in 1 2 3 4 5 6; do
+# A display of its own for a ruler shown at its stored place, 300,200.
+placed_ruler_on_new_display() {
     zm_start_virtual_display "$(zm_mktemp)"
     export DISPLAY=$ZM_VDISPLAY
     zm_prepare_dir "$placed"
@@ -68,6 +69,9 @@ for run in 1 2 3 4 5 6; do
     zm_wait_window
     zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
     zm_wait_geometry "300 200 250 40"
+}
+for run in 1 2 3 4 5 6; do
+    placed_ruler_on_new_display
     kill -KILL "$ZM_WM_PID" "$ZM_XVFB_PID"
     zm_wait_exit "$ZM_PID" 10
     zm_stop_virtual_display
@@ -79,13 +83,7 @@ done
 # The old one gives the window back to the root, the new one takes it into its frame: the
 # place the server reports meanwhile is a passing one.
 for ms in 0 20 50 100 200; do
-    zm_start_virtual_display "$(zm_mktemp)"
-    export DISPLAY=$ZM_VDISPLAY
-    zm_prepare_dir "$placed"
-    launch
-    zm_wait_window
-    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
-    zm_wait_geometry "300 200 250 40"
+    placed_ruler_on_new_display
     setsid openbox --replace </dev/null >/dev/null 2>&1 &
     zm_track $!
     sleep "0.$(printf '%03d' "$ms")" # a moment of the change, not a wait for an effect
