@@ -1,8 +1,10 @@
 #include "ruler/core/RysowanieLinijki.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "platform/QPainterCanvas.h"
 
@@ -42,6 +44,25 @@ struct Os {
     }
 };
 
+// No number's cell comes nearer the reading's label than this, so no digit seems to be part
+// of the reading.
+constexpr int kOdstepEtykiety = 2;
+
+// A rectangle in (along, across), ends exclusive.
+struct Strefa {
+    int Wzdluz = 0;
+    int DlWzdluz = 0;
+    int Wpoprzek = 0;
+    int DlWpoprzek = 0;
+
+    // Whether a cell comes within kOdstepEtykiety of it.
+    bool Dotyka(int wzdluz, int dlWzdluz, int wpoprzek, int dlWpoprzek) const {
+        const int d = kOdstepEtykiety;
+        return wzdluz < Wzdluz + DlWzdluz + d && Wzdluz - d < wzdluz + dlWzdluz &&
+               wpoprzek < Wpoprzek + DlWpoprzek + d && Wpoprzek - d < wpoprzek + dlWpoprzek;
+    }
+};
+
 // The background: the window's colour, and the brush the numbers' cells are filled with.
 void Tlo(RulerCanvas& canvas, const StanLinijki& stan) {
     canvas.SetWindowColor(stan.FKolorTla);
@@ -74,12 +95,19 @@ void Kreski(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, TColor k
 // past 1000 a number is wider than the default spacing, and written over each other they
 // could not be read (the next that fits is drawn, so every other one, or fewer, remains).
 // "0" does not count: it sits apart from its place, and the first number may touch it as it
-// always did.
-void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan) {
+// always did. A number whose cell would touch the reading's label (`zajete`) is not drawn,
+// but still counts for the thinning, so the other numbers stay where they were.
+void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, const Strefa* zajete) {
     canvas.SetFontColor(stan.FKolorLiczb);
     const int c = os.Grubosc() / 2;
     const QString zero = QStringLiteral("0");
-    os.Tekst(canvas, os.Pozioma ? 2 : 0, c - os.SzerokoscWpoprzek(canvas, zero) / 2, zero);
+    const auto rysuj = [&](int wzdluz, int wpoprzek, const QString& s, int dlWzdluz) {
+        if (zajete && zajete->Dotyka(wzdluz, dlWzdluz, wpoprzek, os.SzerokoscWpoprzek(canvas, s)))
+            return;
+        os.Tekst(canvas, wzdluz, wpoprzek, s);
+    };
+    rysuj(os.Pozioma ? 2 : 0, c - os.SzerokoscWpoprzek(canvas, zero) / 2, zero,
+          os.SzerokoscWzdluz(canvas, zero));
     qint64 koniec = LLONG_MIN;  // the end of the last number's cell along the ruler
     const int odstep = stan.FOdlegloscLiczb;
     const int m = odstep == 0 ? 0 : os.Dlugosc() / odstep;
@@ -90,7 +118,7 @@ void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan) {
         const int szerokosc = os.SzerokoscWzdluz(canvas, s);
         const int poczatek = miejsce - szerokosc / 2;
         if (poczatek >= koniec) {
-            os.Tekst(canvas, poczatek, c - os.SzerokoscWpoprzek(canvas, s) / 2, s);
+            rysuj(poczatek, c - os.SzerokoscWpoprzek(canvas, s) / 2, s, szerokosc);
             koniec = qint64(poczatek) + szerokosc;
             ++i;
             continue;
@@ -117,28 +145,96 @@ void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan) {
     }
 }
 
-// The readout: a one-pixel hairline across the ruler at the pointer (and at point A), where
-// that lies on the ruler, and the reading on a cell of the background beside the pointer's
-// line, right of it where it fits, else left of it, and always on the ruler; across the ruler
-// it is centred like the numbers (from the first edge when it is wider than the ruler).
-void Odczyt(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, const OdczytRysowany& o) {
-    canvas.SetPenColor(o.Kolor);
-    const auto kreska = [&](int wzdluz) {
-        if (0 <= wzdluz && wzdluz < os.Dlugosc()) os.Linia(canvas, wzdluz, 0, os.Grubosc());
-    };
-    if (o.PunktA) kreska(*o.PunktA);
-    kreska(o.Kursor);
-    if (o.Tekst.isEmpty()) return;
-    canvas.SetBrushColor(stan.FKolorTla);
-    canvas.SetFontColor(o.Kolor);
-    const int wzdluz = os.SzerokoscWzdluz(canvas, o.Tekst);
-    const int wpoprzek = os.SzerokoscWpoprzek(canvas, o.Tekst);
+// The reading's label: its lines and its box, in (along, across). The box is the reading's
+// colour with the text inside in black or white, whichever stands out on it, and a margin
+// round the text; beside the pointer's line, right of it (below, on a vertical ruler) where
+// it fits, else on the other side, and always inside the frame. A vertical ruler is too
+// thin for a long reading on one line: there it breaks between words, and a word wider than
+// the ruler within it.
+struct Etykieta {
+    QStringList Linie;
+    int WysokoscLinii = 0;
+    Strefa Pudelko;  // the box
+};
+
+constexpr int kMarginesX = 2;  // the box round the text, screen pixels left and right
+constexpr int kMarginesY = 1;  // and above and below
+
+Etykieta UlozEtykiete(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o) {
+    Etykieta e;
+    e.WysokoscLinii = canvas.TextHeight(o.Tekst);
+    if (os.Pozioma) {
+        e.Linie = {o.Tekst};
+    } else {
+        const int miesci = os.Grubosc() - 2 - 2 * kMarginesX;
+        const auto dodaj = [&](const QString& slowo) {
+            if (!e.Linie.isEmpty()) {
+                const QString dluzsza = e.Linie.back() + QLatin1Char(' ') + slowo;
+                if (canvas.TextWidth(dluzsza) <= miesci) {
+                    e.Linie.back() = dluzsza;
+                    return;
+                }
+            }
+            // A word wider than the ruler goes on as many lines as it needs.
+            QString reszta = slowo;
+            while (reszta.size() > 1 && canvas.TextWidth(reszta) > miesci) {
+                qsizetype n = reszta.size() - 1;
+                while (n > 1 && canvas.TextWidth(reszta.left(n)) > miesci) --n;
+                e.Linie.append(reszta.left(n));
+                reszta = reszta.mid(n);
+            }
+            e.Linie.append(reszta);
+        };
+        for (const QString& slowo : o.Tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            dodaj(slowo);
+        if (e.Linie.isEmpty()) e.Linie = {o.Tekst};
+    }
+    int szerokosc = 0;
+    for (const QString& l : e.Linie) szerokosc = std::max(szerokosc, canvas.TextWidth(l));
+    const int wysokosc = e.WysokoscLinii * int(e.Linie.size());
+    const int wzdluz = os.Pozioma ? szerokosc + 2 * kMarginesX : wysokosc + 2 * kMarginesY;
+    const int wpoprzek = os.Pozioma ? wysokosc + 2 * kMarginesY : szerokosc + 2 * kMarginesX;
     const int ostatni = os.Dlugosc() - 1 - wzdluz;  // the last start that keeps it on the ruler
     int start = o.Kursor + 3;
     if (start > ostatni) start = o.Kursor - 2 - wzdluz;
     start = std::max(1, std::min(start, ostatni));
-    const int wpoprzekStart = std::max(1, os.Grubosc() / 2 - wpoprzek / 2);
-    os.Tekst(canvas, start, wpoprzekStart, o.Tekst);
+    e.Pudelko = {start, wzdluz, std::max(1, os.Grubosc() / 2 - wpoprzek / 2), wpoprzek};
+    return e;
+}
+
+// Black or white, whichever reads better on the box.
+TColor KontrastNa(TColor tlo) {
+    const int r = int(tlo & 0xFF), g = int((tlo >> 8) & 0xFF), b = int((tlo >> 16) & 0xFF);
+    return 299 * r + 587 * g + 114 * b > 140000 ? clBlack : clWhite;
+}
+
+// The readout, over the frame: a one-pixel hairline across the ruler at the pointer (and at
+// point A) where that lies on the ruler, inside the frame but at the ruler's first and last
+// pixel, where it takes the frame's place; then the label.
+void Odczyt(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o, const Etykieta* e) {
+    canvas.SetPenColor(o.Kolor);
+    const auto kreska = [&](int wzdluz) {
+        if (wzdluz < 0 || wzdluz >= os.Dlugosc()) return;
+        const bool naKrancu = wzdluz == 0 || wzdluz == os.Dlugosc() - 1;
+        if (naKrancu)
+            os.Linia(canvas, wzdluz, 0, os.Grubosc());
+        else if (os.Grubosc() > 2)
+            os.Linia(canvas, wzdluz, 1, os.Grubosc() - 1);
+    };
+    if (o.PunktA) kreska(*o.PunktA);
+    kreska(o.Kursor);
+    if (!e) return;
+    const Strefa& p = e->Pudelko;
+    canvas.SetBrushColor(o.Kolor);
+    canvas.Rectangle(os.X(p.Wzdluz, p.Wpoprzek), os.Y(p.Wzdluz, p.Wpoprzek),
+                     os.X(p.Wzdluz + p.DlWzdluz, p.Wpoprzek + p.DlWpoprzek),
+                     os.Y(p.Wzdluz + p.DlWzdluz, p.Wpoprzek + p.DlWpoprzek));
+    canvas.SetFontColor(KontrastNa(o.Kolor));
+    for (qsizetype i = 0; i < e->Linie.size(); ++i) {
+        const int x = p.Wzdluz + (os.Pozioma ? kMarginesX : kMarginesY + int(i) * e->WysokoscLinii);
+        const int y = p.Wpoprzek + (os.Pozioma ? kMarginesY : kMarginesX);
+        os.Tekst(canvas, x, y, e->Linie[i]);
+    }
 }
 
 // The frame, over everything, along the outermost pixels.
@@ -157,9 +253,11 @@ void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H,
     // Fine ticks first: the coarse ones are drawn over them.
     Kreski(canvas, os, stan, stan.FKolor1, stan.FOdleglosc1, stan.FDlugosc1);
     Kreski(canvas, os, stan, stan.FKolor2, stan.FOdleglosc2, stan.FDlugosc2);
-    Liczby(canvas, os, stan);
-    if (odczyt) Odczyt(canvas, os, stan, *odczyt);
+    std::optional<Etykieta> etykieta;
+    if (odczyt && !odczyt->Tekst.isEmpty()) etykieta = UlozEtykiete(canvas, os, *odczyt);
+    Liczby(canvas, os, stan, etykieta ? &etykieta->Pudelko : nullptr);
     Ramka(canvas, stan, W, H);
+    if (odczyt) Odczyt(canvas, os, *odczyt, etykieta ? &*etykieta : nullptr);
 }
 
 QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H,

@@ -18,8 +18,9 @@ struct OdczytRysowany {
     TColor Kolor = 0;           // the hairlines and the reading
 };
 
-// One paint of the ruler, client size W x H, in the canvas's call order; with a readout, it
-// is drawn over the numbers and under the frame.
+// One paint of the ruler, client size W x H, in the canvas's call order; with a readout, its
+// hairlines and its label are drawn last, over the frame, and the numbers its label would
+// touch are left out.
 void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H,
                   const OdczytRysowany* odczyt = nullptr);
 

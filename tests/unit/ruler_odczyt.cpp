@@ -2,6 +2,9 @@
 // two points, and where the readout is drawn on the ruler.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
+
 #include <cmath>
 #include <limits>
 
@@ -170,25 +173,26 @@ TEST(Odczyt, TwoPoints) {
 
 // --- Drawing -----------------------------------------------------------------------------
 
-// The calls the readout adds: those between the numbers and the frame.
+// The calls the readout adds: those after the frame. Before it the picture is the plain
+// ruler's, but for the numbers the label leaves out.
 QStringList CallsOfTheReadout(const StanLinijki& s, int W, int H, const OdczytRysowany& o) {
     RecordingCanvas plain;
     RysujLinijke(plain, s, W, H);
     RecordingCanvas with;
     RysujLinijke(with, s, W, H, &o);
     const qsizetype frame = plain.calls.indexOf(QStringLiteral("SetBrushClear()"));
-    // Everything else is the same, in the same order.
-    EXPECT_EQ(with.calls.mid(0, frame), plain.calls.mid(0, frame));
-    EXPECT_EQ(with.calls.mid(with.calls.size() - (plain.calls.size() - frame)),
-              plain.calls.mid(frame));
-    return with.calls.mid(frame, with.calls.size() - plain.calls.size());
+    const QStringList frameCalls = plain.calls.mid(frame);
+    const qsizetype at = with.calls.indexOf(QStringLiteral("SetBrushClear()"));
+    EXPECT_EQ(with.calls.mid(at, frameCalls.size()), frameCalls);
+    return with.calls.mid(at + frameCalls.size());
 }
 
-TEST(OdczytRysowanie, HairlinesAndTheReadingsCell) {
-    // The recording canvas's text cell: 6 pixels a character, 12 high; "100 px" is 36 wide.
+TEST(OdczytRysowanie, HairlinesAndTheLabel) {
+    // The recording canvas's text cell: 6 pixels a character, 12 high; "100 px" is 36 wide,
+    // its box 40 x 14 (2 pixels left and right of the text, 1 above and below).
     const QString red = QStringLiteral("SetPenColor(0x0000FF)");
-    const QString cell = QStringLiteral("SetBrushColor(0xA6FFFF)");
-    const QString ink = QStringLiteral("SetFontColor(0x0000FF)");
+    const QString box = QStringLiteral("SetBrushColor(0x0000FF)");
+    const QString ink = QStringLiteral("SetFontColor(0xFFFFFF)");  // white stands out on red
     const struct {
         const char* Nazwa;
         bool Pozioma;
@@ -196,32 +200,58 @@ TEST(OdczytRysowanie, HairlinesAndTheReadingsCell) {
         std::optional<int> A;
         QStringList Wywolania;
     } kPrzypadki[] = {
+        // Inside the frame the hairline leaves the frame's pixels to it.
         {"right of the line",
          true,
          100,
          {},
-         {red, "MoveTo(100,0)", "LineTo(100,40)", cell, ink, "TextOut(103,14,\"100 px\")"}},
-        // 240 + 3 + 36 would run past the last pixel (249): left of the line instead.
+         {red, "MoveTo(100,1)", "LineTo(100,39)", box, "Rectangle(103,13,143,27)", ink,
+          "TextOut(105,14,\"100 px\")"}},
+        // 240 + 3 + 40 would run past the last pixel (249): left of the line instead.
         {"near the far end",
          true,
          240,
          {},
-         {red, "MoveTo(240,0)", "LineTo(240,40)", cell, ink, "TextOut(202,14,\"100 px\")"}},
-        // Off the ruler: no line; the reading stays on the ruler, at its end.
-        {"past the far end", true, 300, {}, {red, cell, ink, "TextOut(213,14,\"100 px\")"}},
-        {"before the first edge", true, -20, {}, {red, cell, ink, "TextOut(1,14,\"100 px\")"}},
+         {red, "MoveTo(240,1)", "LineTo(240,39)", box, "Rectangle(198,13,238,27)", ink,
+          "TextOut(200,14,\"100 px\")"}},
+        // At the first and the last pixel the hairline takes the frame's place.
+        {"at the first pixel",
+         true,
+         0,
+         {},
+         {red, "MoveTo(0,0)", "LineTo(0,40)", box, "Rectangle(3,13,43,27)", ink,
+          "TextOut(5,14,\"100 px\")"}},
+        {"at the last pixel",
+         true,
+         249,
+         {},
+         {red, "MoveTo(249,0)", "LineTo(249,40)", box, "Rectangle(207,13,247,27)", ink,
+          "TextOut(209,14,\"100 px\")"}},
+        // Off the ruler: no line; the label stays on the ruler, at its end.
+        {"past the far end",
+         true,
+         300,
+         {},
+         {red, box, "Rectangle(209,13,249,27)", ink, "TextOut(211,14,\"100 px\")"}},
+        {"before the first edge",
+         true,
+         -20,
+         {},
+         {red, box, "Rectangle(1,13,41,27)", ink, "TextOut(3,14,\"100 px\")"}},
         {"point A too",
          true,
          100,
          50,
-         {red, "MoveTo(50,0)", "LineTo(50,40)", "MoveTo(100,0)", "LineTo(100,40)", cell, ink,
-          "TextOut(103,14,\"100 px\")"}},
-        // Vertical: the cell is 12 along and 36 across, centred across the 40-pixel ruler.
+         {red, "MoveTo(50,1)", "LineTo(50,39)", "MoveTo(100,1)", "LineTo(100,39)", box,
+          "Rectangle(103,13,143,27)", ink, "TextOut(105,14,\"100 px\")"}},
+        // Vertical: "100 px" is wider than the 34 pixels inside the frame and the box's
+        // margins, so it breaks into two lines; the box is 22 across, centred, 26 along.
         {"vertical",
          false,
          100,
          {},
-         {red, "MoveTo(0,100)", "LineTo(40,100)", cell, ink, "TextOut(2,103,\"100 px\")"}},
+         {red, "MoveTo(1,100)", "LineTo(39,100)", box, "Rectangle(9,103,31,129)", ink,
+          "TextOut(11,104,\"100\")", "TextOut(11,116,\"px\")"}},
     };
     for (const auto& p : kPrzypadki) {
         SCOPED_TRACE(p.Nazwa);
@@ -229,6 +259,77 @@ TEST(OdczytRysowanie, HairlinesAndTheReadingsCell) {
         EXPECT_EQ(CallsOfTheReadout(DomyslnaLinijka(p.Pozioma), p.Pozioma ? 250 : 40,
                                     p.Pozioma ? 40 : 250, o),
                   p.Wywolania);
+    }
+}
+
+// Read from the picture as a person would: the reading stands on a box of its own colour, and
+// no digit of the scale comes near it (the numbers drawn green here to tell them from the
+// ticks), wherever the pointer is and however long the reading.
+TEST(OdczytRysowanie, NoDigitOfTheScaleTouchesTheLabel) {
+    const QFont font = CzcionkaZWysokosci(QStringLiteral("Liberation Sans"), 12);
+    const QString dwa = QString::fromUtf8("300 px (wzdłuż 300, w poprzek 0, kąt 0°)");
+    const struct {
+        const char* Nazwa;
+        bool Pozioma;
+        int Kursor;
+        QString Tekst;
+    } kPrzypadki[] = {
+        {"at 100", true, 100, QStringLiteral("100 px")},
+        {"at 0", true, 0, QStringLiteral("0 px")},
+        {"at the last pixel", true, 249, QStringLiteral("249 px")},
+        {"a percentage over 120 and 140", true, 130, QStringLiteral("52 %")},
+        {"two points", true, 20, dwa},
+        {"vertical at 100", false, 100, QStringLiteral("100 px")},
+        {"vertical, two points", false, 40, dwa},
+    };
+    const QRgb red = qRgb(255, 0, 0);
+    const auto zielonkawy = [](QRgb c) {
+        return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40;
+    };
+    for (const auto& p : kPrzypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        StanLinijki s = DomyslnaLinijka(p.Pozioma);
+        s.FKolorLiczb = 0x00C000;
+        const int W = p.Pozioma ? 250 : 40, H = p.Pozioma ? 40 : 250;
+        const OdczytRysowany o{p.Kursor, {}, p.Tekst, clRed};
+        const QImage img = RenderujLinijke(s, font, W, H, &o);
+        // The box: the red pixels off the hairline.
+        QRect pudelko;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (img.pixel(x, y) == red && (p.Pozioma ? x : y) != p.Kursor)
+                    pudelko |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(pudelko.isEmpty());
+        EXPECT_TRUE(QRect(1, 1, W - 2, H - 2).contains(pudelko)) << "inside the frame";
+        int biale = 0;
+        for (int y = pudelko.top(); y <= pudelko.bottom(); ++y)
+            for (int x = pudelko.left(); x <= pudelko.right(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                const bool brzeg = x == pudelko.left() || x == pudelko.right() ||
+                                   y == pudelko.top() || y == pudelko.bottom();
+                if (brzeg) {
+                    EXPECT_EQ(c, red) << "the box's edge at " << x << "," << y;
+                }
+                if (qRed(c) > 200 && qGreen(c) > 200) ++biale;
+            }
+        EXPECT_GT(biale, 10) << "white text on the box";
+        // Two pixels round the box: ticks and background, no digit.
+        for (int y = pudelko.top() - 2; y <= pudelko.bottom() + 2; ++y)
+            for (int x = pudelko.left() - 2; x <= pudelko.right() + 2; ++x)
+                if (x >= 0 && y >= 0 && x < W && y < H) {
+                    EXPECT_FALSE(zielonkawy(img.pixel(x, y))) << "a digit at " << x << "," << y;
+                }
+    }
+}
+
+// At the ruler's first and last pixel the hairline is seen, over the frame, all across.
+TEST(OdczytRysowanie, HairlineAtTheEndsOverTheFrame) {
+    const QFont font = CzcionkaZWysokosci(QStringLiteral("Liberation Sans"), 12);
+    for (const int kursor : {0, 249}) {
+        const OdczytRysowany o{kursor, {}, QStringLiteral("0 px"), clRed};
+        const QImage img = RenderujLinijke(DomyslnaLinijka(true), font, 250, 40, &o);
+        for (int y = 0; y < 40; ++y)
+            EXPECT_EQ(img.pixel(kursor, y), qRgb(255, 0, 0)) << kursor << "," << y;
     }
 }
 
