@@ -144,15 +144,15 @@ zm_descendants() {
 }
 
 # zm_pids_under FOLDER: live processes whose executable lies inside FOLDER, one a line.
+# One find for all processes: a readlink for each would take many seconds on a busy machine.
 zm_pids_under() {
-    local f exe pid
-    for f in /proc/[0-9]*/exe; do
-        exe=$(readlink "$f" 2>/dev/null) || continue
-        [[ $exe == "$1"/* ]] || continue
+    local f pid
+    while read -r f; do
         pid=${f#/proc/}
         pid=${pid%/exe}
         zm_alive "$pid" && echo "$pid"
-    done
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$1/*" 2>/dev/null)
+    return 0
 }
 
 # zm_wait_exit PID [SECONDS=10]: waits for PID to end; returns its exit status when it is a
