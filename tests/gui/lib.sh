@@ -91,8 +91,9 @@ zm_shown() { [[ -n $(zm_windows "$1") ]]; }
 # zm_is_active WIN: WIN has the focus.
 zm_is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 
-# zm_clipboard: the text on the clipboard (nothing when no owner answers within 2 s).
-zm_clipboard() { timeout 2 xclip -selection clipboard -o 2>/dev/null; }
+# zm_clipboard: the text on the clipboard (nothing when no owner answers within 5 s: on a
+# busy machine the owner's answer can take seconds).
+zm_clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
 
 # --- Processes and folders -------------------------------------------------------------------
 
