@@ -24,7 +24,7 @@ ZM_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zmierka-gui.XXXXXX") || {
 }
 ZM_PIDS=()       # processes to stop at exit, in start order
 ZM_GROUPS=()     # process groups to stop at exit
-ZM_EXIT_HOOKS=() # commands run first at exit (zm_on_exit)
+ZM_EXIT_HOOKS=() # commands run first at exit (zm_on_exit): each its word count, then its words
 ZM_DIR=          # folder of the last zm_prepare_dir
 ZM_PID=          # process of the last zm_launch
 ZM_WIN=          # window of the last zm_wait_window
@@ -66,6 +66,35 @@ zm_check() {
     "$@" || zm_fail "$what"
 }
 
+# --- Conditions to wait for (zm_wait_until SECONDS COMMAND...) --------------------------------
+# Each is a command with its arguments, true when the condition holds.
+
+# zm_not COMMAND...: true when COMMAND is false.
+zm_not() { ! "$@"; }
+
+# zm_prints TEXT COMMAND...: COMMAND's output is TEXT (its last newline aside).
+zm_prints() {
+    local want=$1
+    shift
+    [[ $("$@") == "$want" ]]
+}
+
+# zm_dead PID: PID has ended.
+zm_dead() { ! zm_alive "$1"; }
+
+# zm_has_window PID TITLE: PID shows a visible window TITLE.
+zm_has_window() { [[ -n $(zm_find_window "$1" "$2") ]]; }
+
+# zm_shown NAME: some process shows a visible window NAME.
+zm_shown() { [[ -n $(zm_windows "$1") ]]; }
+
+# zm_is_active WIN: WIN has the focus.
+zm_is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+
+# zm_clipboard: the text on the clipboard (nothing when no owner answers within 5 s: on a
+# busy machine the owner's answer can take seconds).
+zm_clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
+
 # --- Processes and folders -------------------------------------------------------------------
 
 # zm_track PID: stop this process at exit (TERM, then KILL).
@@ -74,8 +103,8 @@ zm_track() { ZM_PIDS+=("$1"); }
 # zm_track_group PGID: stop this whole process group at exit.
 zm_track_group() { ZM_GROUPS+=("$1"); }
 
-# zm_on_exit COMMAND: run COMMAND (a string, eval'ed) at exit, before the processes stop.
-zm_on_exit() { ZM_EXIT_HOOKS+=("$1"); }
+# zm_on_exit COMMAND [ARGS...]: run COMMAND with ARGS at exit, before the processes stop.
+zm_on_exit() { ZM_EXIT_HOOKS+=("$#" "$@"); }
 
 # zm_mktemp: a new folder inside the test's temporary folder; prints its path.
 zm_mktemp() { mktemp -d "$ZM_TMP/d.XXXXXX"; }
@@ -116,21 +145,21 @@ zm_descendants() {
 }
 
 # zm_pids_under FOLDER: live processes whose executable lies inside FOLDER, one a line.
+# One find for all processes: a readlink for each would take many seconds on a busy machine.
 zm_pids_under() {
-    local f exe pid
-    for f in /proc/[0-9]*/exe; do
-        exe=$(readlink "$f" 2>/dev/null) || continue
-        [[ $exe == "$1"/* ]] || continue
+    local f pid
+    while read -r f; do
         pid=${f#/proc/}
         pid=${pid%/exe}
         zm_alive "$pid" && echo "$pid"
-    done
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$1/*" 2>/dev/null)
+    return 0
 }
 
 # zm_wait_exit PID [SECONDS=10]: waits for PID to end; returns its exit status when it is a
-# child of this shell, 0 otherwise; fails the test when it still runs.
+# child of this shell, 127 otherwise (bash's "not a child"); fails the test when it still runs.
 zm_wait_exit() {
-    zm_wait_until "${2:-10}" eval "! zm_alive $1" ||
+    zm_wait_until "${2:-10}" zm_dead "$1" ||
         zm_fail "process $1 still runs after ${2:-10} s ($(_zm_process_report "$1"))"
     wait "$1" 2>/dev/null
 }
@@ -152,14 +181,17 @@ zm_wait_file() {
 }
 
 zm_cleanup() {
-    local rc=$? hook pid g i
+    local rc=$? pid g i n
     trap - EXIT INT TERM HUP
-    for hook in "${ZM_EXIT_HOOKS[@]}"; do eval "$hook"; done
+    for ((i = 0; i < ${#ZM_EXIT_HOOKS[@]}; i += n + 1)); do
+        n=${ZM_EXIT_HOOKS[i]}
+        "${ZM_EXIT_HOOKS[@]:i+1:n}"
+    done
     for ((i = ${#ZM_PIDS[@]} - 1; i >= 0; i--)); do zm_stop_pid "${ZM_PIDS[i]}" 3; done
     for g in "${ZM_GROUPS[@]}"; do
         if [[ -n $(zm_group_pids "$g") ]]; then
             kill -TERM -- "-$g" 2>/dev/null
-            zm_wait_until 3 eval "[[ -z \$(zm_group_pids $g) ]]" || kill -KILL -- "-$g" 2>/dev/null
+            zm_wait_until 3 zm_prints "" zm_group_pids "$g" || kill -KILL -- "-$g" 2>/dev/null
         fi
     done
     # Copies of the program run only from our folders; new runs a ruler started itself too.
@@ -192,11 +224,18 @@ zm_prepare_dir() {
     fi
 }
 
-# zm_launch [DIR=ZM_DIR]: starts DIR/zmierka (output to DIR/zmierka.log); sets ZM_PID.
+# zm_leftovers DIR: temporary files of saves in DIR, one a line.
+zm_leftovers() { find "$1" -maxdepth 1 -name 'Cfg.ini.zapis-*' -printf '%f\n'; }
+
+# zm_launch [DIR=ZM_DIR] [VAR=VALUE...]: starts DIR/zmierka with those variables in its
+# environment (output to DIR/zmierka.log); sets ZM_PID. The signals of a session's end (INT,
+# HUP, TERM) are handled as by default, as in a program a desktop or a terminal starts (a
+# background job of a script would start with SIGINT ignored, and an ignored signal stays
+# ignored).
 zm_launch() {
     local dir=${1:-$ZM_DIR}
     [[ -n ${DISPLAY:-} ]] || zm_fail "DISPLAY is not set: run the test through tests/gui/with-x.sh"
-    "$dir/zmierka" </dev/null >>"$dir/zmierka.log" 2>&1 &
+    env --default-signal=INT,HUP,TERM "${@:2}" "$dir/zmierka" </dev/null >>"$dir/zmierka.log" 2>&1 &
     ZM_PID=$!
     zm_track "$ZM_PID"
 }
@@ -205,49 +244,65 @@ zm_launch() {
 # PID and sets ZM_WIN.
 zm_wait_window() {
     local pid=${1:-$ZM_PID} limit=${2:-30}
-    zm_wait_until "$limit" eval "! zm_alive $pid || [[ -n \$(zm_find_window $pid Glowna) ]]"
+    zm_wait_until "$limit" _zm_window_or_end "$pid" Glowna
     ZM_WIN=$(zm_find_window "$pid" Glowna)
     [[ -n $ZM_WIN ]] && return 0
     zm_alive "$pid" || zm_fail "the program (pid $pid) exited before showing its window"
     zm_fail "no visible window \"Glowna\" of pid $pid after $limit s"
 }
 
-# zm_start_ruler [CFG_FILE]: zm_prepare_dir, zm_launch and zm_wait_window, then waits until
-# the ruler is painted. Sets ZM_DIR, ZM_PID and ZM_WIN.
+# _zm_window_or_end PID TITLE: PID shows the window TITLE, or has ended.
+_zm_window_or_end() { zm_dead "$1" || zm_has_window "$1" "$2"; }
+
+# zm_start_in DIR [SECONDS=30] [WHAT]: zm_launch DIR and zm_wait_window, then waits up to
+# SECONDS until the ruler is painted (WHAT names the case in the failure). Sets ZM_PID, ZM_WIN.
+zm_start_in() {
+    zm_launch "$1"
+    zm_wait_window
+    zm_wait_painted "$ZM_WIN" "${2:-30}" || zm_fail "the ruler window stayed blank${3:+ ($3)}"
+}
+
+# zm_start_ruler [CFG_FILE]: zm_prepare_dir, then zm_start_in that folder. Sets ZM_DIR,
+# ZM_PID and ZM_WIN.
 zm_start_ruler() {
     zm_prepare_dir "$@"
-    zm_launch
-    zm_wait_window
-    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler window stayed blank"
+    zm_start_in "$ZM_DIR"
 }
 
 # zm_windows [NAME=Glowna]: the visible windows called NAME of any process, one a line.
 zm_windows() { xdotool search --onlyvisible --name "^${1:-Glowna}\$" 2>/dev/null; }
 
-# zm_menu_count: how many levels of a context menu are open. Qt's popup windows carry the
-# application's title in _NET_WM_NAME only (an empty WM_NAME), which "search --name" misses;
-# message boxes, captioned with the title too, are dialogs.
-zm_menu_count() {
-    local w n=0
+# zm_menu_windows: the open levels of a context menu, one window a line. Qt's popup windows
+# carry the application's title in _NET_WM_NAME only (an empty WM_NAME), which "search
+# --name" misses; message boxes, captioned with the title too, are dialogs.
+zm_menu_windows() {
+    local w
     for w in $(xdotool search --onlyvisible --classname '^zmierka$' 2>/dev/null); do
         [[ $(xdotool getwindowname "$w" 2>/dev/null) == Zmierka ]] || continue
-        # Message boxes carry the title too.
-        [[ $(zm_window_type "$w") == _NET_WM_WINDOW_TYPE_DIALOG ]] || n=$((n + 1))
+        [[ $(zm_window_type "$w") == _NET_WM_WINDOW_TYPE_DIALOG ]] || echo "$w"
     done
-    echo "$n"
 }
+
+# zm_menu_count: how many levels of a context menu are open.
+zm_menu_count() { zm_menu_windows | wc -l; }
 
 # zm_wait_menus N [SECONDS=10]: waits until exactly N menu levels are open.
 zm_wait_menus() {
-    zm_wait_until "${2:-10}" eval "(( \$(zm_menu_count) == $1 ))" ||
+    zm_wait_until "${2:-10}" zm_prints "$1" zm_menu_count ||
         zm_fail "$(zm_menu_count) menu levels open, expected $1 (waited ${2:-10} s)"
+}
+
+# zm_focus [WIN=ZM_WIN] [WHAT]: WIN activated (brought to the front with the keyboard's
+# focus), as a click on it would; fails naming WHAT (by default the window's id).
+zm_focus() {
+    local win=${1:-$ZM_WIN}
+    timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
+        zm_fail "cannot activate ${2:-window $win}"
 }
 
 # zm_request_close [WIN=ZM_WIN]: a user's close request (Alt+F4 through openbox) to WIN.
 zm_request_close() {
-    local win=${1:-$ZM_WIN}
-    timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 ||
-        zm_fail "cannot activate window $win"
+    zm_focus "${1:-$ZM_WIN}"
     xdotool key alt+F4
 }
 
@@ -255,16 +310,16 @@ zm_request_close() {
 # focused; sets ZM_DLG. The failure names the windows PID does show.
 zm_wait_dialog() {
     local pid=${2:-$ZM_PID}
-    zm_wait_until 15 eval "[[ -n \$(zm_find_window $pid '$1') ]]" ||
+    zm_wait_until 15 zm_has_window "$pid" "$1" ||
         zm_fail "no window \"$1\" after 15 s (windows shown: $(zm_window_names "$pid"))"
     ZM_DLG=$(zm_find_window "$pid" "$1")
-    zm_wait_until 15 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_DLG ]]" ||
+    zm_wait_until 15 zm_is_active "$ZM_DLG" ||
         zm_fail "the window \"$1\" did not get the focus"
 }
 
 # zm_wait_gone TITLE [PID=ZM_PID]: waits until PID shows no window TITLE.
 zm_wait_gone() {
-    zm_wait_until 15 eval "[[ -z \$(zm_find_window ${2:-$ZM_PID} '$1') ]]" ||
+    zm_wait_until 15 zm_not zm_has_window "${2:-$ZM_PID}" "$1" ||
         zm_fail "the window \"$1\" stayed open"
 }
 
@@ -287,10 +342,13 @@ zm_geometry() {
         END { if (w == "") exit 1; printf "%d %d %d %d\n", x, y, w, h }'
 }
 
+# zm_size [WIN=ZM_WIN]: "W H" of the window.
+zm_size() { zm_geometry "${1:-$ZM_WIN}" | cut -d' ' -f3,4; }
+
 # zm_wait_geometry "X Y W H" [WIN=ZM_WIN] [SECONDS=10]: waits until the window has it.
 zm_wait_geometry() {
     local want=$1 win=${2:-$ZM_WIN} limit=${3:-10}
-    zm_wait_until "$limit" eval "[[ \$(zm_geometry $win) == '$want' ]]" ||
+    zm_wait_until "$limit" zm_prints "$want" zm_geometry "$win" ||
         zm_fail "window geometry is '$(zm_geometry "$win")', expected '$want' (waited $limit s)"
 }
 
@@ -512,15 +570,62 @@ ZM_INK=000000 # default ticks and frame
 # zm_cfg_value FILE KEY: the value of KEY in FILE (line ends CR LF or LF).
 zm_cfg_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p" | head -n1; }
 
-# zm_menu KEY...: right click on the ruler WIN (default ZM_WIN, or MENU_WIN), then the
-# accelerator keys; waits until the menu has closed.
-zm_menu() {
+# zm_expect_saved X Y WHAT: ZM_DIR/Cfg.ini holds the place X,Y.
+zm_expect_saved() {
+    zm_expect_eq "$3: X" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" X)" "$1"
+    zm_expect_eq "$3: Y" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Y)" "$2"
+}
+
+# The context menu is driven by the captions of its entries: "Dodatki" "Lupa" is the entry
+# "Lupa" in the submenu "Dodatki". The helper menu_keys turns captions into the keys that
+# choose them (each level's accelerators), from the program's own menu table, so adding or
+# moving an entry changes no test.
+
+# zm_menu_keys CAPTION...: the keys that choose that entry in the open menu, one a line.
+zm_menu_keys() {
+    local tool=${ZM_MENU_KEYS:-$ZMIERKA_BUILD/tests/menu_keys} keys
+    [[ -x $tool ]] || zm_fail "the helper $tool is not built (configure with -DZMIERKA_TESTS=ON)"
+    keys=$("$tool" "$@" 2>&1) || zm_fail "no menu entry $(printf '"%s" ' "$@"): $keys"
+    printf '%s\n' "$keys"
+}
+
+# zm_menu_go CAPTION...: in the open menu, chooses that entry (or opens that submenu) by
+# its keys, as a person does; waits for nothing.
+zm_menu_go() {
+    local keys
+    keys=$(zm_menu_keys "$@") || exit 1
+    # shellcheck disable=SC2086 # one key a line, plain names
+    zm_key $keys
+}
+
+# zm_open_menu [X Y]: a right click at screen point X,Y (by default inside the ruler WIN:
+# ZM_WIN, or MENU_WIN, clear of its grip); waits until the menu is open.
+zm_open_menu() {
     local x y w h
-    read -r x y w h < <(zm_geometry "${MENU_WIN:-$ZM_WIN}")
-    # Inside the ruler, clear of the grip, wherever it lies on the screen.
-    zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
+    if (($# >= 2)); then
+        zm_click "$1" "$2" 3
+    else
+        read -r x y w h < <(zm_geometry "${MENU_WIN:-$ZM_WIN}")
+        # Inside the ruler, clear of the grip, wherever it lies on the screen.
+        zm_click $((x + (w > 60 ? 30 : w / 2))) $((y + (h > 60 ? 30 : h / 2))) 3
+    fi
     zm_wait_menus 1
-    zm_key "$@"
+}
+
+# zm_menu_at X Y CAPTION...: the menu opened at screen point X,Y, the entry chosen; waits
+# until the menu has closed.
+zm_menu_at() {
+    zm_open_menu "$1" "$2"
+    shift 2
+    zm_menu_go "$@"
+    zm_wait_menus 0
+}
+
+# zm_menu CAPTION...: the menu opened on the ruler (zm_open_menu), the entry chosen; waits
+# until the menu has closed.
+zm_menu() {
+    zm_open_menu
+    zm_menu_go "$@"
     zm_wait_menus 0
 }
 
@@ -543,17 +648,20 @@ zm_find_box() {
 # zm_wait_box [PID=ZM_PID] [SECONDS=15]: waits for a message box with the focus; sets BOX.
 zm_wait_box() {
     local pid=${1:-$ZM_PID} limit=${2:-15}
-    zm_wait_until "$limit" eval "[[ -n \$(zm_find_box $pid) ]] || ! zm_alive $pid"
+    zm_wait_until "$limit" _zm_box_or_end "$pid"
     zm_alive "$pid" || zm_fail "the program ended instead of showing a message box"
     BOX=$(zm_find_box "$pid")
     [[ -n $BOX ]] || zm_fail "no message box after $limit s"
-    zm_wait_until "$limit" eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $BOX ]]" ||
+    zm_wait_until "$limit" zm_is_active "$BOX" ||
         zm_fail "the message box did not get the focus"
 }
 
+# _zm_box_or_end PID: PID shows a message box, or has ended.
+_zm_box_or_end() { [[ -n $(zm_find_box "$1") ]] || zm_dead "$1"; }
+
 # zm_wait_no_box [PID=ZM_PID] [SECONDS=15]
 zm_wait_no_box() {
-    zm_wait_until "${2:-15}" eval "[[ -z \$(zm_find_box ${1:-$ZM_PID}) ]]" ||
+    zm_wait_until "${2:-15}" zm_prints "" zm_find_box "${1:-$ZM_PID}" ||
         zm_fail "a message box is still open after ${2:-15} s"
 }
 
@@ -605,15 +713,21 @@ zm_minimise() {
     local after
     after=$(($(grep -c 'window state' "$spy") + 2))
     xdotool windowminimize "$1"
-    zm_wait_until 10 eval "grep -q Iconic '$spy' || (( \$(grep -c 'window state' '$spy') >= $after ))" ||
+    zm_wait_until 10 _zm_state_changed "$spy" "$after" ||
         zm_fail "window $1 was never minimised"
     kill "$spy_pid" 2>/dev/null
     wait "$spy_pid" 2>/dev/null
 }
 
+# _zm_state_changed SPY_FILE COUNT: the spy saw the iconic state, or COUNT states in all.
+_zm_state_changed() { grep -q Iconic "$1" || (($(grep -c 'window state' "$1") >= $2)); }
+
+# _zm_normal_shown WIN: WIN is in the normal state and viewable.
+_zm_normal_shown() { [[ $(zm_wm_state_name "$1") == Normal ]] && zm_viewable "$1"; }
+
 # zm_check_shown WIN WHAT [SECONDS=10]: WIN is (back) in the normal state and viewable.
 zm_check_shown() {
-    zm_wait_until "${3:-10}" eval "[[ \$(zm_wm_state_name $1) == Normal ]] && zm_viewable $1" ||
+    zm_wait_until "${3:-10}" _zm_normal_shown "$1" ||
         zm_fail "$2: window $1 is $(zm_wm_state_name "$1"), not shown again"
 }
 
@@ -631,10 +745,16 @@ zm_caption_button() {
     zm_click $((x + w - dx)) $((y - 11))
 }
 
-# zm_exit_by_menu [PID=ZM_PID]: "Wyjście" from the ruler's menu; waits for the end.
+# zm_exit_by_menu [PID=ZM_PID]: "Wyjście" from the ruler's menu; waits for the end, which
+# must come with exit status 0 (when PID is a child of this shell).
 zm_exit_by_menu() {
-    zm_menu y
-    zm_wait_exit "${1:-$ZM_PID}" 10
+    local pid=${1:-$ZM_PID} rc
+    zm_menu "Wyjście"
+    zm_wait_until 10 zm_dead "$pid" ||
+        zm_fail "the ruler still runs 10 s after \"Wyjście\" ($(_zm_process_report "$pid"); a box \"Zmierka\" is an error, e.g. settings it could not save)"
+    wait "$pid" 2>/dev/null
+    rc=$?
+    ((rc == 0 || rc == 127)) || zm_fail "exit status $rc after \"Wyjście\""
 }
 
 # zm_expect_polish_dialogs [PID=ZM_PID]: "Konfiguracja" from the ruler's menu (ruler ZM_WIN);
@@ -643,7 +763,7 @@ zm_exit_by_menu() {
 # the settings dialog.
 zm_expect_polish_dialogs() {
     local pid=${1:-$ZM_PID} konfig
-    zm_menu o
+    zm_menu Konfiguracja
     zm_wait_dialog Konfiguracja "$pid"
     konfig=$ZM_DLG
     zm_click_in "$konfig" $((168 + 24)) $((96 + 8))

@@ -48,17 +48,8 @@ state_of() {
     fi
 }
 
-# leftovers DIR: temporary files of saves in DIR, one a line.
-leftovers() { find "$1" -maxdepth 1 -name 'Cfg.ini.zapis-*' -printf '%f\n'; }
-
 # kb PID FIELD: VmRSS or VmHWM of PID in kB.
 kb() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
-
-# start_in DIR: starts DIR/zmierka, waits for its window; sets ZM_PID, ZM_WIN.
-start_in() {
-    zm_launch "$1"
-    zm_wait_window "$ZM_PID" 30
-}
 
 # --- Killed during its save: the old state or the new one, whole ----------------------------
 zm_prepare_dir
@@ -83,14 +74,13 @@ while ((rounds < 40)); do
     ((d > hi)) && hi=$d
     printf -v wait_s '%d.%03d' $((d / 1000)) $((d % 1000))
     write_state "$cfg" "${RULER[@]}"
-    start_in "$dir"
+    zm_start_in "$dir"
     disown "$ZM_PID" # killed on purpose: no job report
     zm_wait_geometry "100 120 300 40"
     write_state "$cfg" "${OTHER[@]}"
     # zm_request_close in its two steps, the timer between them: a window killed before its
     # activation could not be activated.
-    timeout 10 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 ||
-        zm_fail "cannot activate window $ZM_WIN"
+    zm_focus "$ZM_WIN"
     # A builtin wait on a pipe that never speaks: a forked sleep would take longer than the save.
     (
         read -r -t "$wait_s" -u "$QUIET_FD"
@@ -111,17 +101,17 @@ while ((rounds < 40)); do
     else
         delay=$((delay > 4 ? delay - 4 : 0))
     fi
-    if [[ -n $(leftovers "$dir") ]]; then
+    if [[ -n $(zm_leftovers "$dir") ]]; then
         litter_rounds=$((litter_rounds + 1))
         # The next normal save takes the leftover away.
         write_state "$cfg" "${RULER[@]}"
-        start_in "$dir"
+        zm_start_in "$dir"
         zm_wait_geometry "100 120 300 40"
         write_state "$cfg" "${OTHER[@]}"
         zm_request_close "$ZM_WIN"
         zm_wait_exit "$ZM_PID" 10
         zm_expect_eq "Cfg.ini after a normal save" "$(state_of "$cfg")" ruler
-        zm_expect_eq "temporary files after a normal save" "$(leftovers "$dir")" ""
+        zm_expect_eq "temporary files after a normal save" "$(zm_leftovers "$dir")" ""
     fi
     # Enough once kills have come both before and after the save, and one cut a save short.
     ((rounds >= 12 && seen[ruler] > 0 && seen[other] > 0 && litter_rounds > 0)) && break
@@ -130,7 +120,7 @@ zm_note "$rounds kills ${lo}..${hi} ms into the close: old state ${seen[other]},
 ((seen[ruler] > 0)) || zm_fail "no kill came after a finished save"
 ((seen[other] > 0)) || zm_fail "no kill came before the save"
 write_state "$cfg" "${RULER[@]}"
-start_in "$dir"
+zm_start_in "$dir"
 zm_request_close "$ZM_WIN"
 zm_wait_exit "$ZM_PID" 10
 zm_expect_eq "files beside the program after the last save" \
@@ -138,13 +128,13 @@ zm_expect_eq "files beside the program after the last save" \
     "Cfg.ini Info.txt zmierka zmierka.log "
 
 # --- Hostile files: a running, painted ruler with bounded memory ------------------------------
-# start_painted DIR: starts the ruler there and waits until it is painted; sets STARTED_MS.
+# start_painted DIR WHAT: starts the ruler there and waits until it is painted; sets
+# STARTED_MS.
 start_painted() {
     local t0
     t0=$(zm_now_us)
-    start_in "$1"
     # The densest rulers take many seconds to paint on a busy machine.
-    zm_wait_painted "$ZM_WIN" 60 || zm_fail "the ruler window stayed blank ($2)"
+    zm_start_in "$1" 60 "$2"
     STARTED_MS=$((($(zm_now_us) - t0) / 1000))
 }
 
@@ -158,26 +148,47 @@ limit=$((base_hwm + 50 * 1024))
 
 INT_MIN=-2147483648
 INT_MAX=2147483647
-# NAME|how Cfg.ini is made (run in the program's folder)
+# cfg_lines FILE LINE...: FILE holds section [Cfg] and these lines, with Windows line ends.
+cfg_lines() {
+    local f=$1
+    shift
+    printf '%s\r\n' '[Cfg]' "$@" >"$f"
+}
+# NAME|what Cfg.ini is: a FIFO, a link to a device, 50 MB of newlines or of key lines, or the
+# lines of a [Cfg] section
 cases=(
-    "fifo|mkfifo Cfg.ini"
-    "link to /dev/zero|ln -s /dev/zero Cfg.ini"
-    "link to /dev/urandom|ln -s /dev/urandom Cfg.ini"
-    "50 MB of newlines|head -c 52428800 /dev/zero | tr '\\0' '\\n' >Cfg.ini"
-    "50 MB of key lines|{ printf '[Cfg]\\r\\n'; head -c 52428800 < <(yes 'Klucz=1'); } >Cfg.ini"
-    "CzcionkaHeight=-65536|printf '[Cfg]\\r\\nCzcionkaHeight=-65536\\r\\n' >Cfg.ini"
-    "CzcionkaHeight=72377|printf '[Cfg]\\r\\nCzcionkaHeight=72377\\r\\n' >Cfg.ini"
-    "CzcionkaHeight=\$7FFFFFFF|printf '[Cfg]\\r\\nCzcionkaHeight=\$7FFFFFFF\\r\\n' >Cfg.ini"
-    "CzcionkaHeight=INT_MIN|printf '[Cfg]\\r\\nCzcionkaHeight=$INT_MIN\\r\\n' >Cfg.ini"
-    "Szerokosc=Wysokosc=32767|printf '[Cfg]\\r\\nSzerokosc=32767\\r\\nWysokosc=32767\\r\\n' >Cfg.ini"
-    "everything at the ends|printf '[Cfg]\\r\\nSzerokosc=$INT_MAX\\r\\nWysokosc=$INT_MIN\\r\\nX=$INT_MIN\\r\\nY=$INT_MAX\\r\\nOdleglosc1=1\\r\\nOdleglosc2=1\\r\\nOdlegloscLiczb=1\\r\\nDlugosc1=$INT_MAX\\r\\nDlugosc2=$INT_MIN\\r\\nCzcionkaHeight=-256\\r\\nKolorTla=$INT_MIN\\r\\nKolor1=$INT_MAX\\r\\n' >Cfg.ini"
-    "vertical, spacing 1, longest|printf '[Cfg]\\r\\nPozioma=0\\r\\nWysokosc=99999\\r\\nOdleglosc1=1\\r\\nOdleglosc2=1\\r\\nOdlegloscLiczb=1\\r\\nDlugosc1=-1\\r\\nDlugosc2=$INT_MAX\\r\\nCzcionkaHeight=$INT_MAX\\r\\n' >Cfg.ini"
+    "fifo|fifo"
+    "link to /dev/zero|link /dev/zero"
+    "link to /dev/urandom|link /dev/urandom"
+    "50 MB of newlines|newlines"
+    "50 MB of key lines|key-lines"
+    "CzcionkaHeight=-65536|lines CzcionkaHeight=-65536"
+    "CzcionkaHeight=72377|lines CzcionkaHeight=72377"
+    "CzcionkaHeight=\$7FFFFFFF|lines CzcionkaHeight=\$7FFFFFFF"
+    "CzcionkaHeight=INT_MIN|lines CzcionkaHeight=$INT_MIN"
+    "Szerokosc=Wysokosc=32767|lines Szerokosc=32767 Wysokosc=32767"
+    "everything at the ends|lines Szerokosc=$INT_MAX Wysokosc=$INT_MIN X=$INT_MIN Y=$INT_MAX Odleglosc1=1 Odleglosc2=1 OdlegloscLiczb=1 Dlugosc1=$INT_MAX Dlugosc2=$INT_MIN CzcionkaHeight=-256 KolorTla=$INT_MIN Kolor1=$INT_MAX"
+    "vertical, spacing 1, longest|lines Pozioma=0 Wysokosc=99999 Odleglosc1=1 Odleglosc2=1 OdlegloscLiczb=1 Dlugosc1=-1 Dlugosc2=$INT_MAX CzcionkaHeight=$INT_MAX"
 )
+# make_cfg FILE KIND [ARG...]: FILE made as a case of the table says.
+make_cfg() {
+    local f=$1 kind=$2
+    shift 2
+    case $kind in
+    fifo) mkfifo "$f" ;;
+    link) ln -s "$1" "$f" ;;
+    newlines) head -c 52428800 /dev/zero | tr '\0' '\n' >"$f" ;;
+    key-lines) { printf '[Cfg]\r\n'; head -c 52428800 < <(yes 'Klucz=1'); } >"$f" ;;
+    lines) cfg_lines "$f" "$@" ;;
+    *) return 1 ;;
+    esac
+}
 for c in "${cases[@]}"; do
     name=${c%%|*}
+    read -ra how <<<"${c#*|}"
     d=$(zm_mktemp)
     cp "$dir/zmierka" "$d/"
-    (cd "$d" && eval "${c#*|}") || zm_fail "cannot make the Cfg.ini of '$name'"
+    make_cfg "$d/Cfg.ini" "${how[@]}" || zm_fail "cannot make the Cfg.ini of '$name'"
     start_painted "$d" "$name"
     zm_check "$name: the program ended" zm_alive "$ZM_PID"
     hwm=$(kb "$ZM_PID" VmHWM)
@@ -199,12 +210,12 @@ for kind in fifo big; do
     start_painted "$d" "$kind"
     zm_request_close "$ZM_WIN"
     # The refusal in the program's error box, titled "Zmierka".
-    zm_wait_until 15 eval "[[ -n \$(zm_find_window $ZM_PID Zmierka) ]]" ||
+    zm_wait_until 15 zm_has_window "$ZM_PID" Zmierka ||
         zm_fail "$kind: no error box after Alt+F4"
     zm_check "$kind: the ruler ended after a refused save" zm_alive "$ZM_PID"
     zm_check "$kind: the ruler's window is gone" test -n "$(zm_find_window "$ZM_PID" Glowna)"
     zm_expect_eq "$kind: Cfg.ini" "$(stat -c '%F %s %i' "$d/Cfg.ini")" "$sum"
-    zm_expect_eq "$kind: temporary files" "$(leftovers "$d")" ""
+    zm_expect_eq "$kind: temporary files" "$(zm_leftovers "$d")" ""
     zm_stop_pid "$ZM_PID" 3
 done
 

@@ -10,22 +10,15 @@
 #   within the same few seconds.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# start_in DIR: DIR/zmierka started and painted; sets ZM_PID and ZM_WIN.
-start_in() {
-    zm_launch "$1"
-    zm_wait_window "$ZM_PID" 10
-    zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler window stayed blank"
-}
-
-# leftovers DIR: temporary files of saves in DIR, one a line.
-leftovers() { find "$1" -maxdepth 1 -name 'Cfg.ini.zapis-*' -printf '%f\n'; }
-
 # waiting_for_lock PID: PID is blocked in a wait for a lock (/proc/locks marks a waiter "->").
 waiting_for_lock() { grep -qE -- "-> FLOCK +ADVISORY +WRITE +$1 " /proc/locks; }
 
-# locked FILE: some process holds a lock on FILE.
+# locked FILE...: some process holds a lock on each FILE.
 locked() {
-    grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +[0-9]+ [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$1") " /proc/locks
+    local f
+    for f in "$@"; do
+        grep -qE "^[0-9]+: FLOCK +ADVISORY +WRITE +[0-9]+ [0-9a-f]+:[0-9a-f]+:$(stat -c %i "$f") " /proc/locks || return 1
+    done
 }
 
 # --- Two copies, one file through links ---------------------------------------------------------
@@ -43,7 +36,7 @@ for round in 1 2 3; do
     for k in 0 1 2 3; do
         dir=$copy_a
         ((k % 2)) && dir=$copy_b
-        start_in "$dir"
+        zm_start_in "$dir"
         zm_wait_geometry "100 100 250 40"
         # Each ruler to a place of its own, so a mix of two saves would show.
         zm_drag 150 120 $((150 + 60 * k)) $((120 + 90 * k + 30))
@@ -66,7 +59,7 @@ for round in 1 2 3; do
     for s in "${states[@]}"; do [[ $s == "$state" ]] && found=1; done
     ((found)) || zm_fail "round $round: Cfg.ini holds '$state', no ruler's whole state (${states[*]})"
     for d in "$shared" "$copy_a" "$copy_b"; do
-        zm_expect_eq "round $round: temporary files in $d" "$(leftovers "$d")" ""
+        zm_expect_eq "round $round: temporary files in $d" "$(zm_leftovers "$d")" ""
     done
     zm_check "round $round: the first copy's Cfg.ini is still a link" test -L "$copy_a/Cfg.ini"
     zm_check "round $round: the second copy's Cfg.ini is still a link" test -L "$copy_b/Cfg.ini"
@@ -81,7 +74,7 @@ if ((EUID == 0)) && command -v setpriv >/dev/null; then
     chmod 755 "$ZM_TMP"
     chown -R 65534:65534 "$own"
     chmod 644 "$own/Cfg.ini"
-    start_in "$own"
+    zm_start_in "$own"
     zm_wait_geometry "100 100 250 40"
     zm_drag 150 120 250 220
     zm_wait_geometry "200 200 250 40"
@@ -118,9 +111,9 @@ before=$(cat "$held/Cfg.ini")
 setsid flock -x "$held" flock -x "$held/Cfg.ini" sleep 600 &
 holder=$!
 zm_track_group "$holder"
-zm_wait_until 5 eval "locked '$held' && locked '$held/Cfg.ini'" ||
+zm_wait_until 5 locked "$held" "$held/Cfg.ini" ||
     zm_fail "the lock holder did not take its locks"
-start_in "$held"
+zm_start_in "$held"
 zm_wait_geometry "100 100 250 40"
 zm_drag 150 120 250 220
 zm_wait_geometry "200 200 250 40"
@@ -147,7 +140,7 @@ zm_expect_eq "Cfg.ini while locked" "$(cat "$held/Cfg.ini")" "$before"
 # Once the lock is free, the next close saves.
 kill -TERM -- "-$holder"
 wait "$holder" 2>/dev/null
-start_in "$held"
+zm_start_in "$held"
 zm_wait_geometry "100 100 250 40"
 zm_drag 150 120 250 220
 zm_wait_geometry "200 200 250 40"

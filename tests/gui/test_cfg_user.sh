@@ -24,7 +24,7 @@ printf '; set up by the administrator\r\n[Cfg]\r\nX=200\r\nY=150\r\nSzerokosc=40
     >"$program_dir/Cfg.ini"
 system_copy=$(cat "$program_dir/Cfg.ini")
 chmod 555 "$program_dir"
-zm_on_exit "chmod 755 '$program_dir'"
+zm_on_exit chmod 755 "$program_dir"
 
 config=$(zm_mktemp)/config
 mkdir -p "$config"

@@ -41,7 +41,7 @@ start_copying() {
     zm_start_ruler "$cfg"
     zm_wait_geometry "100 100 250 40"
     zm_move 180 300
-    timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot focus the ruler"
+    zm_focus "$ZM_WIN" "the ruler"
     # Empty first, so the copy is seen to arrive.
     printf 'nic' | xclip -selection clipboard -i
     # A key pressed before the focus has settled on a busy machine is lost: pressed again then.
@@ -65,7 +65,7 @@ end_by() {
         kill -TERM "$ZM_PID"
         ;;
     altf4)
-        timeout 10 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot activate the ruler"
+        zm_focus "$ZM_WIN" "the ruler"
         t0=$(zm_now_us)
         xdotool key alt+F4
         ;;

@@ -10,47 +10,25 @@
 
 declare -A SIZE # kind@session -> "W H"
 
-# size_of WIN: "W H" of the window.
-size_of() { zm_geometry "$1" | cut -d' ' -f3,4; }
-
-# menu_windows: the open menu levels' windows, one a line (as zm_menu_count counts them).
-menu_windows() {
-    local w
-    for w in $(xdotool search --onlyvisible --classname '^zmierka$' 2>/dev/null); do
-        [[ $(xdotool getwindowname "$w" 2>/dev/null) == Zmierka ]] || continue
-        [[ $(zm_window_type "$w") == _NET_WM_WINDOW_TYPE_DIALOG ]] || echo "$w"
-    done
-}
-
 # start SESSION [VAR=VALUE...]: a fresh ruler started with those variables.
 start() {
     local session=$1
     shift
     zm_prepare_dir
-    env "$@" "$ZM_DIR/zmierka" </dev/null >>"$ZM_DIR/zmierka.log" 2>&1 &
-    ZM_PID=$!
-    zm_track "$ZM_PID"
+    zm_launch "$ZM_DIR" "$@"
     zm_wait_window
     zm_wait_painted "$ZM_WIN" 10 || zm_fail "$session: the ruler stayed blank"
 }
 
-# open_menu: a right click on the ruler; sets MENU.
-open_menu() {
-    local x y
-    read -r x y _ < <(zm_geometry)
-    zm_click $((x + 30)) $((y + 20)) 3
-    zm_wait_menus 1
-    MENU=$(menu_windows)
-}
-
 # measure_menus SESSION: the menu and the "Kierunek" submenu.
 measure_menus() {
-    open_menu
-    SIZE[menu@$1]=$(size_of "$MENU")
-    zm_key k
+    zm_open_menu
+    local menu w
+    menu=$(zm_menu_windows)
+    SIZE[menu@$1]=$(zm_size "$menu")
+    zm_menu_go Kierunek
     zm_wait_menus 2
-    local w
-    for w in $(menu_windows); do [[ $w == "$MENU" ]] || SIZE[submenu@$1]=$(size_of "$w"); done
+    for w in $(zm_menu_windows); do [[ $w == "$menu" ]] || SIZE[submenu@$1]=$(zm_size "$w"); done
     zm_key Escape Escape
     zm_wait_menus 0
 }
@@ -66,7 +44,7 @@ blue_box() {
 
 # measure_about SESSION: the About box and its links' text.
 measure_about() {
-    zm_menu r
+    zm_menu "O programie"
     zm_wait_dialog 'O programie'
     local x y w h
     read -r x y w h < <(zm_geometry "$ZM_DLG")
@@ -90,39 +68,39 @@ session() {
 
     measure_menus "$s"
     measure_about "$s"
-    zm_menu u
+    zm_menu "Ustaw długość"
     zm_wait_dialog 'Długość'
-    SIZE[length@$s]=$(size_of "$ZM_DLG")
+    SIZE[length@$s]=$(zm_size "$ZM_DLG")
     zm_key Escape
     zm_wait_gone 'Długość'
 
-    zm_menu o
+    zm_menu Konfiguracja
     zm_wait_dialog Konfiguracja
     local konfig=$ZM_DLG
-    SIZE[settings@$s]=$(size_of "$konfig")
+    SIZE[settings@$s]=$(zm_size "$konfig")
     # A message box: a spacing of 0 typed into the first field, then "OK".
     zm_key End BackSpace BackSpace BackSpace
     zm_type 0
     zm_click_in "$konfig" $((39 * f)) $((245 * f))
     zm_wait_box
-    SIZE[box@$s]=$(size_of "$BOX")
+    SIZE[box@$s]=$(zm_size "$BOX")
     zm_key Return
     zm_wait_no_box
     # Qt's colour dialog, from the first colour panel.
     zm_click_in "$konfig" $(((168 + 24) * f)) $(((96 + 8) * f))
     zm_wait_dialog 'Wybierz kolor'
-    SIZE[colour@$s]=$(size_of "$ZM_DLG")
+    SIZE[colour@$s]=$(zm_size "$ZM_DLG")
     zm_key Escape
     zm_wait_gone 'Wybierz kolor'
     # Qt's font dialog, from "Czcionka liczb".
     zm_click_in "$konfig" $(((8 + 160 + 24) * f)) $(((128 + 48 + 8) * f))
-    zm_wait_until 5 eval "[[ \$(xdotool getactivewindow 2>/dev/null) != $konfig ]]" ||
+    zm_wait_until 5 zm_not zm_is_active "$konfig" ||
         zm_fail "$s: no font dialog"
     local font
     font=$(xdotool getactivewindow)
-    SIZE[font@$s]=$(size_of "$font")
+    SIZE[font@$s]=$(zm_size "$font")
     zm_key Escape
-    zm_wait_until 5 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $konfig ]]" ||
+    zm_wait_until 5 zm_is_active "$konfig" ||
         zm_fail "$s: the font dialog stayed open"
     zm_click_in "$konfig" $(((8 + 80 + 32) * f)) $(((232 + 1 + 11) * f)) # "Anuluj"
     zm_wait_gone Konfiguracja

@@ -1,26 +1,12 @@
 #!/usr/bin/env bash
-# The dialogs in a real window, reached from the ruler's context menu by their accelerators:
+# The dialogs in a real window, reached from the ruler's context menu by the keyboard:
 # "Konfiguracja" with the coarse-tick spacing typed as 5 and "OK" clicked with the mouse
 # changes both the ruler's picture (a coarse tick every 5 pixels) and Cfg.ini
 # (Odleglosc2=5); "Ustaw długość" with 800 typed and "OK" makes the ruler 800 pixels long.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# find_dialog TITLE: waits for the visible window TITLE of the ruler's process to be shown and
-# focused; sets DLG.
-find_dialog() {
-    zm_wait_until 15 eval "[[ -n \$(zm_find_window $ZM_PID '$1') ]]" ||
-        zm_fail "no dialog \"$1\" after 15 s"
-    DLG=$(zm_find_window "$ZM_PID" "$1")
-    zm_wait_until 15 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $DLG ]]" ||
-        zm_fail "the dialog \"$1\" did not get the focus"
-}
-
-# click_in WIN X Y: a left click at client point X,Y of WIN.
-click_in() {
-    local x y
-    read -r x y _ < <(zm_geometry "$1")
-    zm_click $((x + $2)) $((y + $3))
-}
+# length_of WIN: the window's width.
+length_of() { zm_geometry "$1" | cut -d' ' -f3; }
 
 # coarse_column SHOT X COLOUR WHAT: pixels 1..12 below the ruler's top edge at ruler column X.
 coarse_column() {
@@ -40,16 +26,15 @@ coarse_column "$shot" 5 "$ZM_BG" "no tick at 5 before"
 zm_expect_eq "no tick at 15, y 10, before" "$(zm_pixel "$shot" $((RX + 15)) $((RY + 10)))" "$ZM_BG"
 
 # --- "Konfiguracja": coarse spacing 5, "OK" with the mouse ---------------------------------------
-zm_menu o
-find_dialog Konfiguracja
+zm_menu Konfiguracja
+zm_wait_dialog Konfiguracja
 zm_wait_menus 0
 # Odleglosc1 has the focus at the first showing; Tab goes to Odleglosc2 ("10").
 zm_key Tab BackSpace BackSpace BackSpace
 zm_type 5
 # "OK": the button bar at (8,232), the button at (1,1) in it, 65 by 23.
-click_in "$DLG" $((8 + 1 + 30)) $((232 + 1 + 12))
-zm_wait_until 15 eval "[[ -z \$(zm_find_window $ZM_PID Konfiguracja) ]]" ||
-    zm_fail "the dialog \"Konfiguracja\" stayed open after OK"
+zm_click_in "$ZM_DLG" $((8 + 1 + 30)) $((232 + 1 + 12))
+zm_wait_gone Konfiguracja
 zm_wait_file "$ZM_DIR/Cfg.ini" 5
 zm_expect_eq "Cfg.ini Odleglosc2" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Odleglosc2)" 5
 zm_expect_eq "Cfg.ini Odleglosc1 (untouched)" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Odleglosc1)" 2
@@ -64,17 +49,16 @@ zm_expect_eq "no tick at 7" "$(zm_pixel "$shot" $((RX + 7)) $((RY + 10)))" "$ZM_
 zm_expect_eq "ruler unmoved by the dialog" "$(zm_geometry)" "$RX $RY $RW $RH"
 
 # --- "Ustaw długość": 800 typed, "OK" ------------------------------------------------------------
-zm_menu u
-find_dialog 'Długość'
+zm_menu "Ustaw długość"
+zm_wait_dialog 'Długość'
 zm_wait_menus 0
 # The field shows the ruler's length, "250"; no select-all on entry.
 zm_key BackSpace BackSpace BackSpace BackSpace
 zm_type 800
 # "OK": the button bar at (8,48), the button at (1,1) in it, 56 by 23.
-click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
-zm_wait_until 15 eval "[[ -z \$(zm_find_window $ZM_PID 'Długość') ]]" ||
-    zm_fail "the dialog \"Długość\" stayed open after OK"
-zm_wait_until 10 eval '[[ $(zm_geometry | cut -d" " -f3,4) == "800 40" ]]' ||
+zm_click_in "$ZM_DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
+zm_wait_gone 'Długość'
+zm_wait_until 10 zm_prints "800 40" zm_size ||
     zm_fail "ruler size after \"Ustaw długość\" 800: '$(zm_geometry)', expected 800 by 40"
 # The length changes, the place does not (even where the longer ruler runs past the screen's
 # right edge and the window manager would rather keep it on the screen).
@@ -90,8 +74,8 @@ zm_expect_eq "background at 633" "$(zm_pixel "$shot" $((RX + 633)) $((RY + 10)))
 # --- "Ustaw długość": pasted text is cut to the field's 4 characters ----------------------------
 # 123456 whole would be 3000 (the most the slider takes); cut to 1234 it is 1234.
 length_by_paste() { # HOW EXPECTED_WIDTH
-    zm_menu u
-    find_dialog 'Długość'
+    zm_menu "Ustaw długość"
+    zm_wait_dialog 'Długość'
     zm_wait_menus 0
     zm_key End BackSpace BackSpace BackSpace BackSpace
     if [[ $1 == keys ]]; then
@@ -100,22 +84,21 @@ length_by_paste() { # HOW EXPECTED_WIDTH
     else
         printf '123456' | xclip -selection primary -i
         local x y
-        read -r x y _ < <(zm_geometry "$DLG")
+        read -r x y _ < <(zm_geometry "$ZM_DLG")
         zm_click $((x + 170)) $((y + 20)) 2 # the middle button on the field
     fi
-    click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
-    zm_wait_until 15 eval "[[ -z \$(zm_find_window $ZM_PID 'Długość') ]]" ||
-        zm_fail "the dialog \"Długość\" stayed open after OK"
-    zm_wait_until 10 eval "[[ \$(zm_geometry | cut -d' ' -f3) == $2 ]]" ||
+    zm_click_in "$ZM_DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
+    zm_wait_gone 'Długość'
+    zm_wait_until 10 zm_prints "$2" length_of "$ZM_WIN" ||
         zm_fail "ruler after pasting 123456 ($1): '$(zm_geometry)', expected $2 long"
 }
 length_by_paste keys 1234
-zm_menu u
-find_dialog 'Długość'
+zm_menu "Ustaw długość"
+zm_wait_dialog 'Długość'
 zm_key End BackSpace BackSpace BackSpace BackSpace
 zm_type 300
-click_in "$DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
-zm_wait_until 10 eval '[[ $(zm_geometry | cut -d" " -f3) == 300 ]]' || zm_fail "ruler not 300 long"
+zm_click_in "$ZM_DLG" $((8 + 1 + 28)) $((48 + 1 + 12))
+zm_wait_until 10 zm_prints 300 length_of "$ZM_WIN" || zm_fail "ruler not 300 long"
 length_by_paste mouse 1234
 
 zm_note "passed"

@@ -40,7 +40,7 @@ zm_expect_eq "the unusable field stays in the file" "$(zm_cfg_value "$ZM_DIR/Cfg
 
 # --- "Konfiguracja": a spacing of 0 -----------------------------------------------------------
 zm_start_ruler
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 KONFIG=$ZM_DLG
 zm_key End BackSpace BackSpace BackSpace
@@ -70,7 +70,7 @@ zm_wait_gone Konfiguracja
 [[ ! -e $ZM_DIR/Cfg.ini ]] || zm_fail "the refused fields reached Cfg.ini"
 
 # --- "Długość": pasted text that is no number --------------------------------------------------
-zm_menu u
+zm_menu "Ustaw długość"
 zm_wait_dialog 'Długość'
 DLUGOSC=$ZM_DLG
 printf '12a' | xclip -selection clipboard -i
@@ -92,11 +92,9 @@ zm_expect_eq "length unchanged by the refused paste" "$(zm_cfg_value "$ZM_DIR/Cf
 # --- Saves refused: a folder where Cfg.ini should be ---------------------------------------------
 zm_prepare_dir
 mkdir "$ZM_DIR/Cfg.ini"
-zm_launch
-zm_wait_window
-zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
+zm_start_in "$ZM_DIR"
 # "OK" in the settings dialog cannot save: reported above the dialog, which stays open.
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 KONFIG=$ZM_DLG
 zm_click_in "$KONFIG" 39 245
@@ -107,7 +105,7 @@ zm_check "the settings dialog closed after the refused save" zm_viewable "$KONFI
 zm_click_in "$KONFIG" 110 245
 zm_wait_gone Konfiguracja
 # "Wyjście" cannot save: the box is above the ruler; Return keeps the ruler open.
-zm_menu y
+zm_menu "Wyjście"
 zm_wait_box
 check_box "$ZM_WIN" "refused save at closing"
 dismiss Return "refused save at closing"

@@ -24,7 +24,7 @@ open_font_dialog() {
 zm_start_ruler
 before=$(ruler_picture)
 
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 KONFIG=$ZM_DLG
 
@@ -35,7 +35,7 @@ zm_wait_gone "$FONT_DIALOG"
 open_font_dialog
 zm_request_close "$ZM_DLG"
 zm_wait_gone "$FONT_DIALOG"
-zm_check "the settings dialog stays open" test -n "$(zm_find_window "$ZM_PID" Konfiguracja)"
+zm_check "the settings dialog stays open" zm_has_window "$ZM_PID" Konfiguracja
 
 # Confirmed as it opened (Return is the font dialog's "OK"), then "OK" in the settings dialog.
 open_font_dialog

@@ -41,9 +41,39 @@ start_and_close() { # how, command...
 }
 
 start_and_close "launcher" env PATH="$prefix/bin:$PATH" zmierka
+# exec_words LINE: the words of a desktop entry's Exec line, one a line, as a desktop splits
+# it: at blanks, a word in double quotes kept whole, in which a backslash takes the next
+# character as it is. False for an unclosed quote.
+exec_words() {
+    local line=$1 word='' quoted=0 started=0 i c
+    for ((i = 0; i < ${#line}; i++)); do
+        c=${line:i:1}
+        if ((quoted)); then
+            case $c in
+            '\')
+                i=$((i + 1))
+                word+=${line:i:1}
+                ;;
+            '"') quoted=0 ;;
+            *) word+=$c ;;
+            esac
+        elif [[ $c == '"' ]]; then
+            quoted=1 started=1
+        elif [[ $c == ' ' || $c == $'\t' ]]; then
+            ((started)) && printf '%s\n' "$word"
+            word='' started=0
+        else
+            word+=$c started=1
+        fi
+    done
+    ((quoted)) && return 1
+    ((started)) && printf '%s\n' "$word"
+    return 0
+}
 # The desktop entry's Exec line, quoted path and all.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-eval "set -- $exec_line"
-zm_expect_eq "the desktop entry starts the installed program" "$1" "$program"
-start_and_close "desktop entry" "$@"
+words=$(exec_words "$exec_line") || zm_fail "the desktop entry's Exec line has an unclosed quote: $exec_line"
+mapfile -t exec_args <<<"$words"
+zm_expect_eq "the desktop entry starts the installed program" "${exec_args[0]}" "$program"
+start_and_close "desktop entry" "${exec_args[@]}"
 zm_note "PASS"

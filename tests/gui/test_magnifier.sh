@@ -14,9 +14,9 @@ convert -size 2x2 xc:red -fill blue -draw 'point 1,0' -draw 'point 0,1' -write m
     -size 60x60 tile:mpr:tile "$pattern" || zm_fail "cannot make the pattern"
 display -geometry +600+300 -title wzor "$pattern" </dev/null >/dev/null 2>&1 &
 zm_track $!
-zm_wait_until 10 eval "[[ -n \$(xdotool search --onlyvisible --name '^wzor\$' 2>/dev/null) ]]" ||
+zm_wait_until 10 zm_shown wzor ||
     zm_fail "the pattern's window did not show"
-read -r PX PY _ _ < <(zm_geometry "$(xdotool search --onlyvisible --name '^wzor$' | head -n1)")
+read -r PX PY _ _ < <(zm_geometry "$(zm_windows wzor | head -n1)")
 # The pointer well inside the picture.
 PX=$((PX + 30)) PY=$((PY + 30))
 
@@ -44,14 +44,10 @@ expect_view() {
         zm_fail "$3: the magnifier does not show the pixels around $1,$2"
 }
 
-focus_ruler() {
-    timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot focus the ruler"
-}
-
 # --- Shown beside the ruler, and what it shows ----------------------------------------------
 zm_start_ruler "$cfg"
 zm_wait_geometry "100 100 250 40"
-zm_wait_until 5 eval "[[ -n \$(zm_find_window $ZM_PID Lupa) ]]" || zm_fail "no magnifier window"
+zm_wait_until 5 zm_has_window "$ZM_PID" Lupa || zm_fail "no magnifier window"
 LUPA=$(zm_find_window "$ZM_PID" Lupa)
 zm_wait_geometry "100 148 170 194" "$LUPA"
 zm_check "the magnifier is not above other windows" zm_has_wm_state _NET_WM_STATE_ABOVE "$LUPA"
@@ -65,18 +61,18 @@ expect_view 120 500 "over the black screen"
 expect_view "$PX" "$PY" "back over the pattern"
 
 # Ctrl+C on the ruler copies the pointer's pixel's colour.
-focus_ruler
+zm_focus "$ZM_WIN" "the ruler"
 zm_move "$PX" "$PY"
 zm_key ctrl+c
 want="#$(zm_pixel_now "$PX" "$PY")"
-zm_wait_until 5 eval "[[ \$(xclip -selection clipboard -o 2>/dev/null) == '$want' ]]" ||
-    zm_fail "Ctrl+C put '$(xclip -selection clipboard -o 2>/dev/null)' on the clipboard, not $want"
+zm_wait_until 5 zm_prints "$want" zm_clipboard ||
+    zm_fail "Ctrl+C put '$(zm_clipboard)' on the clipboard, not $want"
 zm_move $((PX + 1)) "$PY"
 zm_wait_until 5 view_matches $((PX + 1)) "$PY" || zm_fail "the magnifier did not follow"
 zm_key ctrl+c
 want="#$(zm_pixel_now $((PX + 1)) "$PY")"
-zm_wait_until 5 eval "[[ \$(xclip -selection clipboard -o 2>/dev/null) == '$want' ]]" ||
-    zm_fail "Ctrl+C after a move put '$(xclip -selection clipboard -o 2>/dev/null)', not $want"
+zm_wait_until 5 zm_prints "$want" zm_clipboard ||
+    zm_fail "Ctrl+C after a move put '$(zm_clipboard)', not $want"
 
 # It follows the ruler.
 zm_key shift+Right
@@ -87,21 +83,21 @@ zm_wait_geometry "110 148 170 194" "$LUPA"
 zm_key l
 zm_wait_gone Lupa
 zm_key l
-zm_wait_until 5 eval "[[ -n \$(zm_find_window $ZM_PID Lupa) ]]" || zm_fail "L did not show the magnifier again"
+zm_wait_until 5 zm_has_window "$ZM_PID" Lupa || zm_fail "L did not show the magnifier again"
 LUPA=$(zm_find_window "$ZM_PID" Lupa)
 expect_view "$PX" "$PY" "shown again by L"
 
 # --- The window manager's actions on it ----------------------------------------------------------
 zm_minimise "$LUPA"
 zm_check_shown "$LUPA" "the magnifier after a minimise"
-timeout 3 xdotool windowactivate --sync "$LUPA" >/dev/null 2>&1 || zm_fail "cannot focus the magnifier"
+zm_focus "$LUPA" "the magnifier"
 xdotool key alt+F4
 zm_wait_gone Lupa
 zm_check "Alt+F4 on the magnifier ended the program" zm_alive "$ZM_PID"
 # Turned off: the menu's entry turns it on again, and it is saved as it is at the end.
-zm_menu a l
-zm_wait_until 5 eval "[[ -n \$(zm_find_window $ZM_PID Lupa) ]]" || zm_fail "the menu did not show the magnifier"
-zm_menu a l
+zm_menu Dodatki Lupa
+zm_wait_until 5 zm_has_window "$ZM_PID" Lupa || zm_fail "the menu did not show the magnifier"
+zm_menu Dodatki Lupa
 zm_wait_gone Lupa
 zm_exit_by_menu
 zm_expect_eq "Lupa saved off" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Lupa)" 0
@@ -115,9 +111,9 @@ wait_above() {
 }
 # show_by_l: L on the ruler shows the magnifier; sets LUPA.
 show_by_l() {
-    focus_ruler
+    zm_focus "$ZM_WIN" "the ruler"
     zm_key l
-    zm_wait_until 5 eval "[[ -n \$(zm_find_window $ZM_PID Lupa) ]]" || zm_fail "L did not show the magnifier"
+    zm_wait_until 5 zm_has_window "$ZM_PID" Lupa || zm_fail "L did not show the magnifier"
     LUPA=$(zm_find_window "$ZM_PID" Lupa)
 }
 # Filling it: clear of the ticks along the bottom edge (15 long) and of the numbers along the
@@ -142,23 +138,20 @@ wait_above "$LUPA" "$ZM_WIN" "the magnifier shown by L over the ruler"
 zm_click 600 300
 wait_above "$LUPA" "$ZM_WIN" "the magnifier after a click on the ruler"
 # Above another program's window brought to the front.
-pattern_win=$(xdotool search --onlyvisible --name '^wzor$' | head -n1)
-timeout 3 xdotool windowactivate --sync "$pattern_win" >/dev/null 2>&1 || zm_fail "cannot activate the pattern"
+pattern_win=$(zm_windows wzor | head -n1)
+zm_focus "$pattern_win" "the pattern"
 wait_above "$LUPA" "$pattern_win" "the magnifier under another window"
 zm_exit_by_menu
 
 # --- Where the screen cannot be read ------------------------------------------------------------
 zm_prepare_dir "$cfg"
-WAYLAND_DISPLAY=wayland-zmierka-test zm_launch
-zm_wait_window
-zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank"
-zm_click 130 110 3
-zm_wait_menus 1
-zm_key a l # disabled: nothing chosen, the menus stay open
+WAYLAND_DISPLAY=wayland-zmierka-test zm_start_in "$ZM_DIR"
+zm_open_menu 130 110
+zm_menu_go Dodatki Lupa # disabled: nothing chosen, the menus stay open
 zm_wait_menus 2
 zm_key Escape Escape
 zm_wait_menus 0
-focus_ruler
+zm_focus "$ZM_WIN" "the ruler"
 zm_key l Right
 zm_wait_geometry "101 100 250 40"
 zm_expect_eq "magnifier windows where the screen cannot be read" "$(zm_find_window "$ZM_PID" Lupa)" ""

@@ -6,7 +6,7 @@
 
 # konfig_size PID WIN: opens "Konfiguracja" from ruler WIN of PID, prints its size, closes it.
 konfig_size() {
-    MENU_WIN=$2 zm_menu o
+    MENU_WIN=$2 zm_menu Konfiguracja
     zm_wait_dialog Konfiguracja "$1"
     local w h
     read -r _ _ w h < <(zm_geometry "$ZM_DLG")
@@ -27,10 +27,12 @@ zm_drag 450 384 450 184
 zm_wait_geometry "387 164 250 40"
 
 FIRST_PID=$ZM_PID FIRST_WIN=$ZM_WIN
-zm_menu n
-zm_wait_until 10 eval '[[ -n $(zm_pids_under "$ZM_DIR" | grep -vx "$FIRST_PID") ]]' ||
+# other_rulers: the program's processes other than the first ruler, one a line.
+other_rulers() { zm_pids_under "$ZM_DIR" | grep -vx "$FIRST_PID"; }
+zm_menu "Nowa zmierka"
+zm_wait_until 10 zm_not zm_prints "" other_rulers ||
     zm_fail "\"Nowa zmierka\" started no second ruler"
-SECOND_PID=$(zm_pids_under "$ZM_DIR" | grep -vx "$FIRST_PID" | head -n1)
+SECOND_PID=$(other_rulers | head -n1)
 zm_track "$SECOND_PID"
 zm_wait_window "$SECOND_PID"
 SECOND_WIN=$ZM_WIN

@@ -30,14 +30,14 @@ zm_start_ruler
 read -r RX RY RW RH < <(zm_geometry)
 
 # --- "Pomoc" from the ruler's menu -------------------------------------------------------------
-zm_menu m
+zm_menu Pomoc
 zm_wait_file "$OPENED"
 [[ $(cat "$OPENED") == */Info.txt ]] || zm_fail "xdg-open was asked to open $(cat "$OPENED")"
 answer_box Return "$ZM_WIN" "help from the menu"
 zm_expect_eq "the ruler where it was" "$(zm_geometry)" "$RX $RY $RW $RH"
 
 # --- "Pomoc" in "Konfiguracja": the box over the dialog, which stays open ----------------------
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 KONFIG=$ZM_DLG
 zm_click_in "$KONFIG" $((8 + 231 + 28)) $((232 + 1 + 11)) # "Pomoc"
@@ -48,7 +48,7 @@ zm_wait_gone Konfiguracja
 
 # --- The About box's mail link -----------------------------------------------------------------
 : >"$OPENED"
-zm_menu r
+zm_menu "O programie"
 zm_wait_dialog 'O programie'
 INFO=$ZM_DLG
 zm_click_in "$INFO" $((8 + 17 + 20)) $((8 + 72 + 6)) # "Napisz do mnie"
@@ -63,11 +63,11 @@ zm_exit_by_menu
 # --- An opener that opens: no box ----------------------------------------------------------------
 opener 0
 zm_start_ruler
-zm_menu m
+zm_menu Pomoc
 zm_wait_file "$OPENED"
 # Once xdg-open has ended, the next window opens as usual and no box came.
-zm_wait_until 5 eval '[[ -z $(zm_descendants $ZM_PID) ]]' || zm_fail "xdg-open did not end"
-zm_menu r
+zm_wait_until 5 zm_prints "" zm_descendants "$ZM_PID" || zm_fail "xdg-open did not end"
+zm_menu "O programie"
 zm_wait_dialog 'O programie'
 zm_key alt+F4
 zm_wait_gone 'O programie'
@@ -78,12 +78,10 @@ zm_exit_by_menu
 zm_prepare_dir
 rm -f "$ZM_DIR/Info.txt"
 pushd "$ZM_DIR" >/dev/null || zm_fail "no folder $ZM_DIR"
-zm_launch
+zm_start_in "$ZM_DIR"
 popd >/dev/null || zm_fail "cannot go back"
-zm_wait_window
-zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler stayed blank"
 : >"$OPENED"
-zm_menu m
+zm_menu Pomoc
 answer_box Return "$ZM_WIN" "no help text"
 [[ -s $OPENED ]] && zm_fail "xdg-open was started without a help text"
 zm_exit_by_menu

@@ -59,15 +59,6 @@ start_as_user() {
     zm_expect_eq "the ruler's user" "$(stat -c %u "/proc/$ZM_PID")" 65534
 }
 
-# exit_by_menu: "Wyjście" from the ruler's menu; waits for the program to end.
-exit_by_menu() {
-    zm_menu y
-    zm_wait_until 10 eval "! zm_alive $ZM_PID" ||
-        zm_fail "the ruler still runs 10 s after \"Wyjście\"; windows shown: $(zm_window_names) (a box \"Zmierka\" is an error, e.g. settings it could not save)"
-    wait "$ZM_PID"
-    zm_expect_eq "exit status after \"Wyjście\"" "$?" 0
-}
-
 # --- First run: Polish dialogs, a drag, "Wyjście" ------------------------------------------------
 start_as_user
 read -r x0 y0 w0 h0 < <(zm_geometry)
@@ -78,7 +69,7 @@ zm_drag $((x0 + 100)) $((y0 + 20)) $((x0 + 160)) $((y0 + 120))
 x1=$((x0 + 60)) y1=$((y0 + 100))
 zm_wait_geometry "$x1 $y1 $w0 $h0"
 zm_note "dragged to $x1,$y1"
-exit_by_menu
+zm_exit_by_menu
 
 zm_check "the settings are in the user's $config" test -s "$config"
 zm_expect_eq "owner of $config" "$(stat -c %u "$config")" 65534
@@ -89,7 +80,7 @@ zm_expect_eq "stored Y" "$(zm_cfg_value "$config" Y)" "$y1"
 # --- Second run: where it was left ---------------------------------------------------------------
 start_as_user
 zm_wait_geometry "$x1 $y1 $w0 $h0"
-exit_by_menu
+zm_exit_by_menu
 
 # --- Removing it ---------------------------------------------------------------------------------
 remove_package

@@ -23,10 +23,8 @@ edit_menu() {
     zm_wait_menus 0
 }
 
-clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null; }
-
 zm_start_ruler
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 KONFIG=$ZM_DLG
 
@@ -51,13 +49,13 @@ zm_wait_dialog Konfiguracja
 # a menu in English would take no "k" and stay open.
 edit_menu Up Return
 edit_menu k
-zm_wait_until 5 eval '[[ $(clipboard) == 2 ]]' ||
-    zm_fail "the clipboard holds '$(clipboard)' after \"Zaznacz wszystko\" and \"Skopiuj\", expected '2'"
+zm_wait_until 5 zm_prints 2 zm_clipboard ||
+    zm_fail "the clipboard holds '$(zm_clipboard)' after \"Zaznacz wszystko\" and \"Skopiuj\", expected '2'"
 
 # --- Paste with "w" of "&Wklej": five digits, three taken --------------------------------------
 printf '34567' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
 zm_track $!
-zm_wait_until 5 eval '[[ $(clipboard) == 34567 ]]' || zm_fail "cannot put text on the clipboard"
+zm_wait_until 5 zm_prints 34567 zm_clipboard || zm_fail "cannot put text on the clipboard"
 # In an edit behind the digit filter Ctrl+A does nothing: clear it with End and BackSpace.
 zm_click_in "$KONFIG" $((8 + 160 + 20)) $((8 + 40 + 10))
 zm_key End BackSpace BackSpace BackSpace
@@ -71,6 +69,5 @@ zm_expect_eq "Cfg.ini Odleglosc1 after pasting 34567" "$(zm_cfg_value "$ZM_DIR/C
 still_runs "after \"OK\""
 
 # --- "Wyjście" ends it ----------------------------------------------------------------------------
-zm_menu y
-zm_wait_exit "$ZM_PID" 10
+zm_exit_by_menu
 zm_note "passed"

@@ -3,48 +3,34 @@
 # an untouched Cfg.ini stay exactly as they were; K turns it on and a red hairline stands at
 # the pointer's column, over the ruler or off it; Ctrl+C copies the reading, Space marks point
 # A and the reading becomes the distance, Escape lets A go; the menu "Dodatki" reaches the
-# entry and the units by their accelerators; at a desktop factor of 2 the logical pixels are
+# entry and the units by the keyboard; at a desktop factor of 2 the logical pixels are
 # halves of the device pixels. The pointer is moved as a mouse moves it.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 RED=FF0000
-# Qt's double-click interval (400 ms) and a margin: every press below waits this long first, so
-# no two presses of a button make a double click.
-GAP=0.5
-
-# menu KEY...: the ruler's menu (zm_menu), a press apart from the one before.
-menu() {
-    sleep "$GAP"
-    zm_menu "$@"
-}
-
 # red_columns SHOT Y X0 W: the columns of row Y from X0 on (W of them) that are the
 # readout's red, on one line.
 red_columns() {
     zm_region "$1" "$3" "$2" "$4" 1 | awk -v red="$RED" '$3 == red { printf "%s%d", (n++ ? " " : ""), $1 } END { print "" }'
 }
 
+# red_columns_now Y X0 W: red_columns of the screen as it is now.
+red_columns_now() { red_columns "$(zm_screenshot)" "$@"; }
+
 # wait_hairlines COLUMNS [WHAT]: waits until the ruler's row 35 (under the reading's cell, no
 # ticks there) has red exactly in COLUMNS ("" for none).
 wait_hairlines() {
-    local x y w _ got=
+    local x y w _
     read -r x y w _ < <(zm_geometry)
-    zm_wait_until 5 eval "got=\$(red_columns \"\$(zm_screenshot)\" $((y + 35)) $x $w); [[ \$got == '$1' ]]" ||
-        zm_fail "${2:-hairlines}: red at columns '$got', expected '$1'"
-}
-
-# focus: the ruler gets the keyboard, as a click on it would give it.
-focus() {
-    timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot focus the ruler"
+    zm_wait_until 5 zm_prints "$1" red_columns_now $((y + 35)) "$x" "$w" ||
+        zm_fail "${2:-hairlines}: red at columns '$(red_columns_now $((y + 35)) "$x" "$w")', expected '$1'"
 }
 
 # expect_copied TEXT: Ctrl+C on the ruler puts TEXT on the clipboard.
 expect_copied() {
-    focus
+    zm_focus "$ZM_WIN" "the ruler"
     zm_key ctrl+c
-    local got=
-    zm_wait_until 5 eval "got=\$(timeout 2 xclip -o -selection clipboard 2>/dev/null); [[ \$got == '$1' ]]" ||
-        zm_fail "copied '$got', expected '$1'"
+    zm_wait_until 5 zm_prints "$1" zm_clipboard || zm_fail "copied '$(zm_clipboard)', expected '$1'"
 }
 
 # --- Off, as a ruler starts: the picture and the file stay as they were -------------------------
@@ -56,32 +42,30 @@ before=$(zm_screenshot)
 zm_mouse_move 450 384
 zm_mouse_move 500 300
 zm_mouse_move 10 10
-menu Escape
+zm_open_menu
+zm_key Escape
+zm_wait_menus 0
 after=$(zm_screenshot)
 zm_expect_eq "the default ruler's picture after the pointer moved" \
     "$(zm_region "$after" 387 364 250 40 | md5sum)" "$(zm_region "$before" 387 364 250 40 | md5sum)"
 zm_expect_eq "red on the default ruler" "$(red_columns "$after" 399 387 250)" ""
-menu y
+zm_menu "Wyjście"
 zm_wait_exit "$ZM_PID" 10
 cfg=$ZM_DIR/Cfg.ini
 for key in OdczytKursora JednostkaOdczytu PikseliNaCal KolorOdczytu; do
     grep -qi "^$key=" "$cfg" && zm_fail "a ruler that never used the readout wrote $key"
 done
 cp "$cfg" "$ZM_TMP/first.ini"
-zm_launch
-zm_wait_window
-zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler is not painted"
-menu y
+zm_start_in "$ZM_DIR"
+zm_menu "Wyjście"
 zm_wait_exit "$ZM_PID" 10
 cmp -s "$cfg" "$ZM_TMP/first.ini" || zm_fail "an untouched Cfg.ini changed at the second close"
 
 # --- K: the hairline at the pointer's column, off the ruler and over it ----------------------------
-zm_launch
-zm_wait_window
-zm_wait_painted "$ZM_WIN" 10 || zm_fail "the ruler is not painted"
+zm_start_in "$ZM_DIR"
 zm_wait_geometry "387 364 250 40"
 zm_mouse_move 487 300 # 100 pixels along, above the ruler
-focus
+zm_focus "$ZM_WIN" "the ruler"
 zm_key k
 wait_hairlines 487 "pointer above the ruler"
 expect_copied "100 px"
@@ -94,7 +78,6 @@ wait_hairlines "" "pointer past the ruler's end"
 expect_copied "313 px"
 # A click off the ruler is not taken by it (nothing grabs the pointer): the ruler stays where
 # it is and goes on following.
-sleep "$GAP"
 zm_click 700 100
 zm_mouse_move 487 300
 wait_hairlines 487 "after a click elsewhere"
@@ -106,30 +89,30 @@ zm_mouse_move 487 300
 wait_hairlines 487 "pointer back"
 
 # --- Two points ---------------------------------------------------------------------------------
-focus
+zm_focus "$ZM_WIN" "the ruler"
 zm_key space # A at 100 along
 zm_mouse_move 517 340
 wait_hairlines "487 517" "point A and the pointer"
 expect_copied "50 px (wzdłuż 30, w poprzek 40, kąt -53,1°)"
-focus
+zm_focus "$ZM_WIN" "the ruler"
 zm_key Escape
 wait_hairlines 517 "after Escape"
 expect_copied "130 px"
 
-# --- The menu "Dodatki" by its accelerators ----------------------------------------------------------
+# --- The menu "Dodatki" by the keyboard ---------------------------------------------------------
 # Millimetres from the screen's size as RandR reports it (to Qt: the core protocol's own
 # figure differs under Xvfb).
 mm=$("$ZMIERKA_BUILD/tests/screen_mm") || zm_fail "cannot ask for the screen's size"
 [[ $mm =~ ^[0-9]+(\.[0-9]+)?$ ]] && [[ $mm != 0.000000 ]] || zm_fail "the screen reports no size: '$mm'"
-menu a j m # Dodatki → Jednostka → Milimetry
+zm_menu Dodatki Jednostka Milimetry
 zm_mouse_move 517 340
 expect_copied "$(awk -v mm="$mm" 'BEGIN { printf "%.1f", 130 * mm / 1024 }' | sed 's/\.0$//; s/\./,/') mm"
-menu a j r # Procent długości
+zm_menu Dodatki Jednostka "Procent długości"
 zm_mouse_move 512 340
 expect_copied "50 %"
-menu a o # Odczyt kursora: off
+zm_menu Dodatki "Odczyt kursora" # off
 wait_hairlines "" "readout turned off from the menu"
-menu y
+zm_menu "Wyjście"
 zm_wait_exit "$ZM_PID" 10
 zm_expect_eq "Cfg.ini JednostkaOdczytu" "$(zm_cfg_value "$cfg" JednostkaOdczytu)" 3
 grep -qi "^OdczytKursora=" "$cfg" && zm_fail "OdczytKursora written though it is off as by default"
@@ -142,10 +125,10 @@ zm_wait_window
 zm_wait_geometry "100 100 250 40"
 wait_hairlines 140 "at factor 2: the scale stays in device pixels"
 expect_copied "20 px log."
-menu a j m
+zm_menu Dodatki Jednostka Milimetry
 zm_mouse_move 200 50
 expect_copied "20 mm" # 100 device pixels at 127 per inch
-menu y
+zm_menu "Wyjście"
 zm_wait_exit "$ZM_PID" 10
 
 zm_note "passed"

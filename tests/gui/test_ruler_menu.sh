@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The context menu in a real window, driven by the keyboard after a right click: the
-# accelerators reach "Wyrównaj" and its entries, and a docked ruler really covers the screen
+# The context menu in a real window, driven by the keyboard after a right click: the keys
+# reach "Wyrównaj" and its entries, and a docked ruler really covers the screen
 # edge; "Podziałka" → "Druga" moves the ticks to the second edge, and they stay there after
 # "Wyjście" and a new start; "Nowa zmierka" starts a second, independent ruler.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# rulers_shown: how many rulers are shown.
+rulers_shown() { zm_windows | wc -l; }
 
 # expect_pixel SHOT X Y COLOUR WHAT
 expect_pixel() { zm_expect_eq "$5 (pixel $2,$3)" "$(zm_pixel "$1" "$2" "$3")" "$4"; }
@@ -40,7 +43,7 @@ check_ticks_side() {
 # --- "Wyrównaj" from the keyboard, and the docked ruler covers the edge -----------------------
 zm_start_ruler
 zm_wait_geometry "387 364 250 40"
-zm_menu w d # Wyrównaj → Dół
+zm_menu Wyrównaj Dół
 zm_wait_geometry "0 728 1024 40"
 check_ticks_side first
 shot=$(zm_screenshot)
@@ -52,22 +55,21 @@ expect_pixel "$shot" 1 763 "$ZM_BG" "background near the left end"
 expect_pixel "$shot" 1021 763 "$ZM_BG" "background near the right end"
 expect_pixel "$shot" 511 727 000000 "root window just above the ruler"
 
-zm_menu w p # Wyrównaj → Prawo
+zm_menu Wyrównaj Prawo
 zm_wait_geometry "984 0 40 768"
-zm_menu w g # Wyrównaj → Góra
+zm_menu Wyrównaj Góra
 zm_wait_geometry "0 0 1024 40"
-zm_menu c d # Centruj → Do środka
+zm_menu Centruj "Do środka"
 zm_wait_geometry "0 364 1024 40"
-zm_menu d l # Do krawędzi → Lewej (nothing to do: already at 0)
+zm_menu "Do krawędzi" Lewej # nothing to do: already at 0
 zm_wait_geometry "0 364 1024 40"
-zm_menu w d
+zm_menu Wyrównaj Dół
 zm_wait_geometry "0 728 1024 40"
 
 # --- "Podziałka" → "Druga", kept over "Wyjście" and a new start --------------------------------
-zm_menu p d
+zm_menu Podziałka Druga
 check_ticks_side second
-zm_menu y
-zm_wait_exit "$ZM_PID" 10
+zm_exit_by_menu
 cfg=$ZM_DIR/Cfg.ini
 zm_expect_eq "Cfg.ini PierwszaSkala" "$(zm_cfg_value "$cfg" PierwszaSkala)" 0
 zm_expect_eq "Cfg.ini DrugaSkala" "$(zm_cfg_value "$cfg" DrugaSkala)" 1
@@ -76,13 +78,13 @@ zm_wait_window
 zm_wait_geometry "0 728 1024 40"
 check_ticks_side second
 # Back to "Pierwsza": the mark moves and the ticks with it.
-zm_menu p p
+zm_menu Podziałka Pierwsza
 check_ticks_side first
 
 # --- "Nowa zmierka": a second ruler, its own process ---------------------------------------------
 first_pid=$ZM_PID first_win=$ZM_WIN
-zm_menu n
-zm_wait_until 10 eval '(( $(zm_windows | wc -l) == 2 ))' ||
+zm_menu "Nowa zmierka"
+zm_wait_until 10 zm_prints 2 rulers_shown ||
     zm_fail "$(zm_windows | wc -l) visible rulers after \"Nowa zmierka\", expected 2"
 mapfile -t pids < <(zm_pids_under "$ZM_DIR")
 zm_expect_eq "processes of the program" "${#pids[@]}" 2
@@ -97,10 +99,9 @@ zm_wait_geometry "0 728 1024 40" "$second_win"
 # Independent: moving one leaves the other; ending the first leaves the second running. The
 # two lie exactly on each other: the second is brought to the front, as a click on it would,
 # so the right click below is its own.
-timeout 10 xdotool windowactivate --sync "$second_win" >/dev/null 2>&1 ||
-    zm_fail "cannot bring the second ruler to the front"
+zm_focus "$second_win" "the second ruler (to bring it to the front)"
 zm_check_above "$second_win" "$first_win" "the second ruler in front"
-MENU_WIN=$second_win zm_menu w g
+MENU_WIN=$second_win zm_menu Wyrównaj Góra
 zm_wait_geometry "0 0 1024 40" "$second_win"
 zm_expect_eq "first ruler after the second moved" "$(zm_geometry "$first_win")" "0 728 1024 40"
 zm_request_close "$first_win"
@@ -108,8 +109,7 @@ zm_wait_exit "$first_pid" 10
 zm_check "the second ruler ended with the first" zm_alive "$second_pid"
 zm_expect_eq "visible rulers after closing the first" "$(zm_windows)" "$second_win"
 ZM_PID=$second_pid ZM_WIN=$second_win
-zm_menu y
-zm_wait_exit "$second_pid" 10
+zm_exit_by_menu
 zm_expect_eq "Cfg.ini Y saved by the second ruler" "$(zm_cfg_value "$cfg" Y)" 0
 
 zm_note "passed"

@@ -23,7 +23,7 @@ stop_ruler() { zm_stop_pid "$ZM_PID" 3; }
 # ruler: whatever the first did has happened by the time the second shows, so the ruler's
 # geometry then tells both (no waiting a while for a change that should not come).
 expect_geometry() {
-    zm_wait_until 10 eval "[[ \$(zm_geometry) == '$2' ]]" ||
+    zm_wait_until 10 zm_prints "$2" zm_geometry ||
         zm_fail "$1: window geometry is '$(zm_geometry)', expected '$2' (waited 10 s)"
 }
 

@@ -6,20 +6,6 @@
 # as much as they say.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# launch: the program with SIGTERM handled as by default (a background job of a script would
-# start with SIGINT ignored, and an ignored signal stays ignored).
-launch() {
-    env --default-signal=INT,HUP,TERM "$ZM_DIR/zmierka" </dev/null >>"$ZM_DIR/zmierka.log" 2>&1 &
-    ZM_PID=$!
-    zm_track "$ZM_PID"
-}
-
-# check_saved X Y WHAT
-check_saved() {
-    zm_expect_eq "$3: X" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" X)" "$1"
-    zm_expect_eq "$3: Y" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Y)" "$2"
-}
-
 # end_by_term: SIGTERM, and the program ends with status 0.
 end_by_term() {
     kill -TERM "$ZM_PID"
@@ -34,10 +20,10 @@ printf '[Cfg]\r\nX=0\r\nY=728\r\nSzerokosc=1024\r\nWysokosc=40\r\n' >"$docked"
 for run in 1 2 3 4 5 6 7 8 9 10; do
     zm_start_ruler "$docked"
     zm_wait_geometry "0 728 1024 40"
-    zm_menu w g # Wyrównaj → Góra
+    zm_menu Wyrównaj Góra
     zm_wait_geometry "0 0 1024 40"
     end_by_term
-    check_saved 0 0 "start $run: the docked ruler's place"
+    zm_expect_saved 0 0 "start $run: the docked ruler's place"
 done
 
 # --- Ended early in its start-up -----------------------------------------------------------------
@@ -47,12 +33,12 @@ placed=$ZM_TMP/placed.ini
 printf '[Cfg]\r\nX=300\r\nY=200\r\n' >"$placed"
 for ms in 20 40 50 60 65 70 75 80 85 90 95 100 110 120 140 160 200 300; do
     zm_prepare_dir "$placed"
-    launch
+    zm_launch
     sleep "0.$(printf '%03d' "$ms")" # a moment of the start-up, not a wait for an effect
     kill -TERM "$ZM_PID"
     # Status 143 when the signal came before the program took it over: nothing saved then.
     zm_wait_exit "$ZM_PID" 10
-    check_saved 300 200 "SIGTERM ${ms} ms after the start"
+    zm_expect_saved 300 200 "SIGTERM ${ms} ms after the start"
 done
 
 # --- The X server goes away ------------------------------------------------------------------------
@@ -65,9 +51,7 @@ placed_ruler_on_new_display() {
     zm_start_virtual_display "$(zm_mktemp)"
     export DISPLAY=$ZM_VDISPLAY
     zm_prepare_dir "$placed"
-    launch
-    zm_wait_window
-    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
+    zm_start_in "$ZM_DIR"
     zm_wait_geometry "300 200 250 40"
 }
 for run in 1 2 3 4 5 6; do
@@ -76,7 +60,7 @@ for run in 1 2 3 4 5 6; do
     zm_wait_exit "$ZM_PID" 10
     zm_stop_virtual_display
     export DISPLAY=$outer_display
-    check_saved 300 200 "run $run: saved when the X server went away"
+    zm_expect_saved 300 200 "run $run: saved when the X server went away"
 done
 
 # --- Ended while another window manager takes over -------------------------------------------------
@@ -90,7 +74,7 @@ for ms in 0 20 50 100 200; do
     end_by_term
     zm_stop_virtual_display
     export DISPLAY=$outer_display
-    check_saved 300 200 "SIGTERM ${ms} ms into a change of window manager"
+    zm_expect_saved 300 200 "SIGTERM ${ms} ms into a change of window manager"
 done
 
 # --- Arrow keys as fast as they come ---------------------------------------------------------------
@@ -102,7 +86,7 @@ keys() {
 }
 zm_start_ruler
 zm_wait_geometry "387 364 250 40"
-timeout 10 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot focus the ruler"
+zm_focus "$ZM_WIN" "the ruler"
 keys 100 Left 0
 zm_wait_geometry "287 364 250 40"
 keys 100 Down 1
@@ -112,6 +96,6 @@ zm_wait_geometry "487 464 250 40"
 keys 20 shift+Up 1
 zm_wait_geometry "487 264 250 40"
 end_by_term
-check_saved 487 264 "after the keys"
+zm_expect_saved 487 264 "after the keys"
 
 zm_note "passed"

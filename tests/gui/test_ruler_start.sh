@@ -1,22 +1,12 @@
 #!/usr/bin/env bash
 # Start-up and closing in a real window under openbox: with no Cfg.ini a 250x40 ruler centred
 # on the 1024x768 screen; with a Cfg.ini the stored place and size; no taskbar entry and kept
-# above; "Wyjście" from the context menu (right click, then y) writes the eight keys and ends
+# above; "Wyjście" from the context menu (a right click, then its key) writes the eight keys and ends
 # the program, and the next start comes back where the ruler was left.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 FIXTURES=$ZMIERKA_SRC/tests/fixtures/gui
 KEYS=(PierwszaSkala DrugaSkala Pozioma Zablokuj X Y Szerokosc Wysokosc)
-
-# exit_by_menu: right click on the ruler, "Wyjście" by its accelerator; waits for the end.
-exit_by_menu() {
-    local x y
-    read -r x y _ < <(zm_geometry)
-    zm_click $((x + 60)) $((y + 20)) 3
-    zm_wait_menus 1
-    zm_key y
-    zm_wait_exit "$ZM_PID" 10
-}
 
 check_state() { # WHAT: no taskbar entry, above the others
     zm_check "$1: _NET_WM_STATE lacks SKIP_TASKBAR ($(zm_wm_state | tr '\n' ' '))" \
@@ -30,7 +20,7 @@ zm_start_ruler
 zm_wait_geometry "387 364 250 40"
 check_state "default ruler"
 [[ ! -e $ZM_DIR/Cfg.ini ]] || zm_fail "Cfg.ini written at start-up"
-exit_by_menu
+zm_exit_by_menu
 cfg=$ZM_DIR/Cfg.ini
 zm_wait_file "$cfg" 2
 zm_expect_eq "first line of the new Cfg.ini" "$(head -n1 "$cfg" | tr -d '\r')" "[Cfg]"
@@ -57,7 +47,7 @@ zm_start_ruler "$FIXTURES/pozioma_600x60.ini"
 zm_wait_geometry "120 90 600 60"
 zm_drag 300 110 400 310
 zm_wait_geometry "220 290 600 60"
-exit_by_menu
+zm_exit_by_menu
 cfg=$ZM_DIR/Cfg.ini
 for kv in X=220 Y=290 Szerokosc=600 Wysokosc=60 Pozioma=1 Zablokuj=0; do
     zm_expect_eq "Cfg.ini ${kv%%=*} after the move" "$(zm_cfg_value "$cfg" "${kv%%=*}")" "${kv#*=}"

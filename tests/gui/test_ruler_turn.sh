@@ -9,9 +9,7 @@ ruler() {
     zm_prepare_dir
     # shellcheck disable=SC2059
     printf "$1" >"$ZM_DIR/Cfg.ini"
-    zm_launch
-    zm_wait_window
-    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
+    zm_start_in "$ZM_DIR"
 }
 
 # turn X Y EXPECTED: a double click at screen point X,Y; the ruler ends as EXPECTED.
@@ -46,7 +44,7 @@ turn 300 320 "100 300 40 3000"
 zm_stop_pid "$ZM_PID"
 ruler '[Cfg]\r\nPozioma=0\r\nX=100\r\nY=100\r\nSzerokosc=40\r\nWysokosc=250\r\n'
 zm_wait_geometry "100 100 40 250"
-MENU_WIN=$ZM_WIN zm_menu u
+zm_menu "Ustaw długość"
 zm_wait_dialog 'Długość'
 zm_key End BackSpace BackSpace BackSpace
 zm_type 900

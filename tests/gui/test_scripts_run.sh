@@ -37,15 +37,23 @@ setsid env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --default-signal=INT
     bash "$clone/scripts/run" </dev/null >"$out" 2>&1 &
 run_pid=$!
 zm_track "$run_pid"
-zm_wait_until 5 eval '[[ $(zm_pgid $run_pid) == $run_pid ]]'
+zm_wait_until 5 zm_prints "$run_pid" zm_pgid "$run_pid"
 pgid=$(zm_pgid "$run_pid")
 zm_expect_eq "process group of scripts/run (after setsid)" "$pgid" "$run_pid"
 zm_track_group "$pgid"
 # On a failure: scripts/run first (it stops what it started), then whatever it left.
-zm_on_exit 'left=$(zm_descendants $run_pid); zm_stop_pid $run_pid 10; for p in $left; do zm_stop_pid $p 2; done'
+stop_run() {
+    local left p
+    left=$(zm_descendants "$run_pid")
+    zm_stop_pid "$run_pid" 10
+    for p in $left; do zm_stop_pid "$p" 2; done
+}
+zm_on_exit stop_run
 
 shot=$clone/build/zmierka-screenshot.png
-zm_wait_until "$limit" eval "[[ -s '$shot' ]] && grep -q 'Ctrl+C' '$out' || ! zm_alive $run_pid"
+# shot_or_end: the screenshot is made and the way to stop told, or scripts/run has ended.
+shot_or_end() { [[ -s $shot ]] && grep -q 'Ctrl+C' "$out" || zm_dead "$run_pid"; }
+zm_wait_until "$limit" shot_or_end
 if ! zm_alive "$run_pid"; then
     sed 's/^/  run: /' "$out" >&2
     zm_fail "scripts/run ended before the screenshot"
@@ -108,12 +116,12 @@ done
 
 # Ctrl+C.
 kill -INT -- "-$pgid"
-zm_wait_until 40 eval "! zm_alive $run_pid" || zm_fail "scripts/run still runs 40 s after SIGINT"
+zm_wait_until 40 zm_dead "$run_pid" || zm_fail "scripts/run still runs 40 s after SIGINT"
 wait "$run_pid"
 rc=$?
 zm_expect_eq "exit status of scripts/run after SIGINT" "$rc" 130
 
-zm_wait_until 5 eval '[[ -z $(zm_group_pids $pgid) ]]'
+zm_wait_until 5 zm_prints "" zm_group_pids "$pgid"
 left=$(zm_group_pids "$pgid")
 [[ -z $left ]] || zm_fail "processes left after SIGINT: $(for p in $left; do printf '%s(%s) ' "$p" "$(cat /proc/$p/comm)"; done)"
 for p in "${started[@]}"; do

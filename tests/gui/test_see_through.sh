@@ -25,7 +25,7 @@ opacity_value() {
 
 # expect_opacity VALUE WHAT: waits until the ruler's property is VALUE.
 expect_opacity() {
-    zm_wait_until 5 eval "[[ \$(opacity_value) == '$1' ]]" ||
+    zm_wait_until 5 zm_prints "$1" opacity_value ||
         zm_fail "$2: _NET_WM_WINDOW_OPACITY is $(opacity_value), expected $1"
 }
 
@@ -54,7 +54,7 @@ pointer_window() {
 expect_pointer_window() {
     local want
     want=$(toplevel "$3")
-    zm_wait_until 3 eval "[[ \$(pointer_window $1 $2) == '$want' ]]" ||
+    zm_wait_until 3 zm_prints "$want" pointer_window "$1" "$2" ||
         zm_fail "$4: the window under $1,$2 is $(pointer_window "$1" "$2"), expected $want"
 }
 
@@ -72,15 +72,12 @@ blended() {
     done
 }
 
-# grip_menu KEY...: a right click on the ruler's grip (its bottom-right 10x10 square), then
-# the keys; waits until the menu has closed.
+# grip_menu CAPTION...: the menu opened by a right click on the ruler's grip (its
+# bottom-right 10x10 square), that entry chosen; waits until the menu has closed.
 grip_menu() {
     local x y w h
     read -r x y w h < <(zm_geometry)
-    zm_click $((x + w - 5)) $((y + h - 5)) 3
-    zm_wait_menus 1
-    zm_key "$@"
-    zm_wait_menus 0
+    zm_menu_at $((x + w - 5)) $((y + h - 5)) "$@"
 }
 
 # --- Untouched: the picture, no property, the file as before ---------------------------------
@@ -109,14 +106,15 @@ done
 
 # --- Opacity without a compositor: nothing to choose ------------------------------------------
 zm_start_ruler
-zm_click 400 370 3
-zm_wait_menus 1
-zm_key a p
+zm_open_menu 400 370
+zm_menu_go Dodatki Przezroczystość
 zm_wait_menus 3
-zm_key 7 # "75 %", disabled: the menus stay open
+# "75 %", its own key in the open submenu: disabled, the menus stay open.
+keys=$(zm_menu_keys Dodatki Przezroczystość "75 %") || exit 1
+zm_key "${keys##*$'\n'}"
 zm_key Escape Escape Escape
 zm_wait_menus 0
-timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot focus the ruler"
+zm_focus "$ZM_WIN" "the ruler"
 zm_key p
 # A move by the keyboard after P: when it shows, P has been handled.
 zm_key Right
@@ -127,25 +125,25 @@ expect_opacity none "disabled entry and P without a compositor"
 xcompmgr </dev/null >"$ZM_TMP/xcompmgr.log" 2>&1 &
 zm_track $!
 # It owns _NET_WM_CM_S0 through a window it names after itself.
-zm_wait_until 10 eval "xdotool search --name '^xcompmgr\$' >/dev/null 2>&1" ||
+zm_wait_until 10 xdotool search --name '^xcompmgr$' >/dev/null 2>&1 ||
     zm_fail "xcompmgr did not start"
-zm_menu a p 5 # "50 %"
+zm_menu Dodatki Przezroczystość "50 %"
 expect_opacity 50 "50 %"
 # Half the light yellow ruler, half what lies under it (the compositor's own background, the
 # colour just below the ruler).
 zm_wait_until 5 blended 500 400 500 420 50 ||
     zm_fail "the ruler at 50 % shows $(zm_pixel_now 500 400) over $(zm_pixel_now 500 420)"
-zm_menu a p 9
+zm_menu Dodatki Przezroczystość "90 %"
 expect_opacity 90 "90 %"
-timeout 3 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 || zm_fail "cannot focus the ruler"
+zm_focus "$ZM_WIN" "the ruler"
 zm_key p
 expect_opacity 75 "P from 90 %: 75 %"
 zm_key p p
 expect_opacity 25 "P twice more: 25 %"
 zm_key p
 expect_opacity 100 "P from 25 %: opaque again"
-zm_wait_until 5 eval "[[ \$(zm_pixel_now 500 400) == $ZM_BG ]]" || zm_fail "the opaque ruler is not light yellow"
-zm_menu a p 7
+zm_wait_until 5 zm_prints "$ZM_BG" zm_pixel_now 500 400 || zm_fail "the opaque ruler is not light yellow"
+zm_menu Dodatki Przezroczystość "75 %"
 expect_opacity 75 "75 %"
 zm_exit_by_menu
 zm_expect_eq "Nieprzezroczystosc saved" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Nieprzezroczystosc)" 75
@@ -158,16 +156,16 @@ zm_exit_by_menu
 # A window under the ruler that logs the pointer events it gets.
 xev -geometry 400x200+300+300 -name 'pod linijka' -event button </dev/null >"$ZM_TMP/xev.log" 2>&1 &
 zm_track $!
-zm_wait_until 10 eval "[[ -n \$(xdotool search --onlyvisible --name '^pod linijka\$' 2>/dev/null) ]]" ||
+zm_wait_until 10 zm_shown 'pod linijka' ||
     zm_fail "no window under the ruler"
-under=$(xdotool search --onlyvisible --name '^pod linijka$' | head -n1)
+under=$(zm_windows 'pod linijka' | head -n1)
 zm_start_ruler
 zm_wait_geometry "387 364 250 40"
 expect_pointer_window 500 384 "$ZM_WIN" "the ruler's body before"
-zm_menu a r # Dodatki → Przenikanie kliknięć
+zm_menu Dodatki "Przenikanie kliknięć"
 expect_pointer_window 500 384 "$under" "the body lets the pointer through"
 zm_drag 500 384 560 420
-zm_wait_until 3 eval "grep -q ButtonRelease '$ZM_TMP/xev.log'" ||
+zm_wait_until 3 grep -q ButtonRelease "$ZM_TMP/xev.log" ||
     zm_fail "the window under the ruler got no click"
 zm_expect_eq "the ruler after a drag on its body" "$(zm_geometry)" "387 364 250 40"
 expect_pointer_window 632 399 "$ZM_WIN" "the grip is still the ruler's"
@@ -177,14 +175,14 @@ zm_wait_geometry "387 364 300 40"
 expect_pointer_window 682 399 "$ZM_WIN" "the grip at the new corner"
 expect_pointer_window 632 399 "$under" "the old corner"
 # Turned from the grip's menu: the grip follows to the corner of the turned ruler.
-grip_menu k i # Kierunek → Pionowy
+grip_menu Kierunek Pionowy
 zm_wait_geometry "387 364 40 300"
 expect_pointer_window 422 659 "$ZM_WIN" "the grip of the turned ruler"
 expect_pointer_window 407 500 "$under" "the body of the turned ruler"
-grip_menu k p
+grip_menu Kierunek Poziomy
 zm_wait_geometry "387 364 300 40"
 # Kept over a new start ("Wyjście" from the grip's menu).
-grip_menu y
+grip_menu "Wyjście"
 zm_wait_exit "$ZM_PID" 10
 zm_expect_eq "PrzenikanieKlikniec saved" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" PrzenikanieKlikniec)" 1
 zm_launch
@@ -192,7 +190,7 @@ zm_wait_window
 zm_wait_geometry "387 364 300 40"
 expect_pointer_window 500 384 "$under" "the body after a new start"
 # The grip's menu turns it off: the body is the ruler's again and a drag moves it.
-grip_menu a r
+grip_menu Dodatki "Przenikanie kliknięć"
 expect_pointer_window 500 384 "$ZM_WIN" "the body after the mode is off"
 zm_drag 500 384 520 394
 zm_wait_geometry "407 374 300 40"

@@ -7,29 +7,15 @@
 # with nothing saved; and when the X server goes away, the state is saved on the way out.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# launch: the program with the three signals handled as by default (a background job of a
-# script would start with SIGINT ignored, and an ignored signal stays ignored).
-launch() {
-    env --default-signal=INT,HUP,TERM "$ZM_DIR/zmierka" </dev/null >>"$ZM_DIR/zmierka.log" 2>&1 &
-    ZM_PID=$!
-    zm_track "$ZM_PID"
-    zm_wait_window
-    zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler stayed blank"
-}
+# The program is started with the three signals handled as by default (zm_launch).
 
 # moved_ruler DX DY: a fresh default ruler dragged by DX,DY.
 moved_ruler() {
     zm_prepare_dir
-    launch
+    zm_start_in "$ZM_DIR"
     zm_wait_geometry "387 364 250 40"
     zm_drag 450 384 $((450 + $1)) $((384 + $2))
     zm_wait_geometry "$((387 + $1)) $((364 + $2)) 250 40"
-}
-
-# check_saved X Y WHAT
-check_saved() {
-    zm_expect_eq "$3: X" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" X)" "$1"
-    zm_expect_eq "$3: Y" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Y)" "$2"
 }
 
 # --- Each signal saves and ends the program --------------------------------------------------------
@@ -41,21 +27,21 @@ for sig in TERM HUP INT; do
     zm_wait_exit "$ZM_PID" 10
     rc=$?
     zm_expect_eq "exit status after SIG$sig" "$rc" 0
-    check_saved $((387 + dx)) 264 "saved at SIG$sig"
+    zm_expect_saved $((387 + dx)) 264 "saved at SIG$sig"
 done
 
 # --- While a dialog is open --------------------------------------------------------------------------
 moved_ruler -200 200
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 kill -TERM "$ZM_PID"
 zm_wait_exit "$ZM_PID" 10
-check_saved 187 564 "saved at SIGTERM with the settings dialog open"
+zm_expect_saved 187 564 "saved at SIGTERM with the settings dialog open"
 
 # --- A file that cannot be written: told on standard error, and the end comes anyway ------------------
 zm_prepare_dir
 mkdir "$ZM_DIR/Cfg.ini"
-launch
+zm_start_in "$ZM_DIR"
 kill -TERM "$ZM_PID"
 zm_wait_exit "$ZM_PID" 10
 [[ -z $(zm_find_box "$ZM_PID") ]] || zm_fail "a box was shown at SIGTERM"
@@ -66,9 +52,7 @@ grep -qF "zmierka: Unable to write to $ZM_DIR/Cfg.ini." "$ZM_DIR/zmierka.log" ||
 zm_prepare_dir
 printf '[Cfg]\r\nOdleglosc1=abc\r\n' >"$ZM_DIR/Cfg.ini"
 before=$(cat "$ZM_DIR/Cfg.ini")
-env --default-signal=INT,HUP,TERM "$ZM_DIR/zmierka" </dev/null >>"$ZM_DIR/zmierka.log" 2>&1 &
-ZM_PID=$!
-zm_track "$ZM_PID"
+zm_launch
 zm_wait_box
 kill -TERM "$ZM_PID"
 zm_wait_exit "$ZM_PID" 10
@@ -87,6 +71,6 @@ moved_ruler 100 100
 kill -KILL "$ZM_WM_PID" "$ZM_XVFB_PID"
 zm_wait_exit "$ZM_PID" 10
 export DISPLAY=$outer_display
-check_saved 487 464 "saved when the X server went away"
+zm_expect_saved 487 464 "saved when the X server went away"
 
 zm_note "passed"

@@ -21,33 +21,33 @@ zm_wait_geometry "387 364 250 40"
 
 # --- "Konfiguracja" ------------------------------------------------------------------------------
 # A typed spacing, then Alt+F4: cancelled, so "OK" at the next showing saves the file's value.
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 zm_key End BackSpace
 zm_type 5
 zm_key alt+F4
 zm_wait_gone Konfiguracja
 zm_check "Alt+F4 on the settings dialog ended the program" zm_alive "$ZM_PID"
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 zm_click_in "$ZM_DLG" 39 245 # "OK"
 zm_wait_gone Konfiguracja
 zm_wait_file "$ZM_DIR/Cfg.ini"
 zm_expect_eq "Odleglosc1 after Alt+F4 and OK" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Odleglosc1)" 2
 # The same with the caption's close button.
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 zm_key End BackSpace
 zm_type 7
 zm_caption_button "$ZM_DLG" close
 zm_wait_gone Konfiguracja
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 zm_click_in "$ZM_DLG" 39 245
 zm_wait_gone Konfiguracja
 zm_expect_eq "Odleglosc1 after the close button and OK" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Odleglosc1)" 2
 # Minimised with the window manager's key path and with the caption's button.
-zm_menu o
+zm_menu Konfiguracja
 zm_wait_dialog Konfiguracja
 KONFIG=$ZM_DLG
 minimise_and_back "$KONFIG" "the settings dialog"
@@ -59,20 +59,20 @@ zm_wait_gone Konfiguracja
 
 # --- "Długość" -------------------------------------------------------------------------------------
 # 900 typed (the slider follows), then Alt+F4: the ruler keeps its length.
-zm_menu u
+zm_menu "Ustaw długość"
 zm_wait_dialog 'Długość'
 zm_key End BackSpace BackSpace BackSpace
 zm_type 900
 zm_key alt+F4
 zm_wait_gone 'Długość'
 zm_check "Alt+F4 on the length dialog ended the program" zm_alive "$ZM_PID"
-zm_menu u
+zm_menu "Ustaw długość"
 zm_wait_dialog 'Długość'
 zm_key End BackSpace BackSpace BackSpace
 zm_type 700
 zm_caption_button "$ZM_DLG" close
 zm_wait_gone 'Długość'
-zm_menu u
+zm_menu "Ustaw długość"
 zm_wait_dialog 'Długość'
 DLUGOSC=$ZM_DLG
 minimise_and_back "$DLUGOSC" "the length dialog"
@@ -82,11 +82,11 @@ zm_expect_eq "ruler after the length dialog was closed by the window manager" "$
     "387 364 250 40"
 
 # --- "O programie" ---------------------------------------------------------------------------------
-zm_menu r
+zm_menu "O programie"
 zm_wait_dialog 'O programie'
 zm_key alt+F4
 zm_wait_gone 'O programie'
-zm_menu r
+zm_menu "O programie"
 zm_wait_dialog 'O programie'
 minimise_and_back "$ZM_DLG" "the About box"
 zm_caption_button "$ZM_DLG" close

@@ -24,22 +24,35 @@ ZM_HOLD_GRAB=$hold LD_PRELOAD=$hold_lib setsid openbox --replace --sm-disable \
     --config-file "$config" </dev/null >"$ZM_TMP/openbox.log" 2>&1 &
 wm=$!
 zm_track "$wm"
-zm_on_exit "rm -f '$hold'; kill -CONT $wm 2>/dev/null"
-# It has taken over when the one before has gone and it has named its own check window.
-zm_wait_until 15 eval "! zm_alive $wm || { ! zm_alive $old_wm &&
-    [[ \$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* &&
-    \$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) != '$old_check' ]]; }"
+# release_wm: lets a held or stopped openbox go on.
+release_wm() {
+    rm -f "$hold"
+    kill -CONT "$wm" 2>/dev/null
+}
+zm_on_exit release_wm
+# taken_over: the new openbox has ended, or has taken over: the one before has gone and it has
+# named its own check window.
+taken_over() {
+    local check
+    zm_dead "$wm" && return 0
+    zm_alive "$old_wm" && return 1
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)
+    [[ $check == *'window id'* && $check != "$old_check" ]]
+}
+zm_wait_until 15 taken_over
 zm_alive "$wm" && ! zm_alive "$old_wm" ||
     zm_fail "openbox did not take over the display: $(tail -3 "$ZM_TMP/openbox.log")"
 
 # desktops: how many desktops openbox says there are.
 desktops() { xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | sed -n 's/.* = //p'; }
 
+# answered N: openbox is held at a key grab, or it has made N desktops.
+answered() { [[ -e $hold.held || $(desktops) == "$1" ]]; }
+
 for round in 1 2; do
     zm_start_ruler
-    timeout 10 xdotool windowactivate --sync "$ZM_WIN" >/dev/null 2>&1 ||
-        zm_fail "round $round: cannot activate the ruler"
-    zm_wait_until 10 eval "[[ \$(xdotool getactivewindow 2>/dev/null) == $ZM_WIN ]]" ||
+    zm_focus "$ZM_WIN" "the ruler in round $round"
+    zm_wait_until 10 zm_is_active "$ZM_WIN" ||
         zm_fail "round $round: the ruler did not get the focus"
     # A keymap change, then a request openbox answers after it: either openbox stops at a key
     # grab (it takes its grabs back), or it has handled the change without one.
@@ -48,7 +61,7 @@ for round in 1 2; do
     n=$(desktops)
     xkbcomp "$keymap" "$DISPLAY" >/dev/null 2>&1 || zm_fail "round $round: xkbcomp could not load the keymap"
     xdotool set_num_desktops $((n + 1))
-    zm_wait_until 10 eval "[[ -e '$hold.held' || \$(desktops) == $((n + 1)) ]]" ||
+    zm_wait_until 10 answered $((n + 1)) ||
         zm_fail "round $round: openbox answered nothing after the keymap change"
     if [[ -e $hold.held ]]; then
         zm_note "round $round: openbox takes its key grabs back after a keymap change; held at the first"
