@@ -78,7 +78,7 @@ for factor in 1 2; do
     for offset in 100 0 $((RW - 1)); do
         expect_label "$offset" "factor $factor"
     done
-    zm_menu y
+    zm_menu "Wyjście"
     zm_wait_exit "$ZM_PID" 10
 done
 
