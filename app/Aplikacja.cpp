@@ -84,8 +84,6 @@ int Aplikacja::Uruchom() {
     const auto przerwana = [] {
         if (!ZadanoKonca()) return false;
         delete Glowna;  // the dialogs are its children
-        Glowna = nullptr;
-        Konfig = nullptr;
         return true;
     };
 
@@ -94,21 +92,22 @@ int Aplikacja::Uruchom() {
     Glowna = new TGlowna(miejsce);
     Bezpiecznie([] { Glowna->FormCreate(); });
     if (przerwana()) return 0;
-    Konfig = new TKonfig(miejsce, Glowna);
-    Bezpiecznie([] { Konfig->FormCreate(); });
+    // The dialogs are the ruler's children, each given what it works on; the ruler holds
+    // the only way to them, so none outlives it.
+    TGlowna* const linijka = Glowna;
+    auto* konfig = new TKonfig(linijka->Model(), linijka);
+    Bezpiecznie([konfig] { konfig->FormCreate(); });
     if (przerwana()) return 0;
     // The length and About dialogs are made when the menu first asks for them, then kept
     // (as the settings dialog's controls are): the first frame, which a ruler summoned in a
     // hurry waits for, never shows them.
-    Glowna->UstawDialogi([] { return Konfig; },
-                         [] {
-                             if (!Rozmiar) Rozmiar = new TRozmiar(Glowna);
-                             return Rozmiar;
-                         },
-                         [] {
-                             if (!Info) Info = new TInfo(Glowna);
-                             return Info;
-                         });
+    const auto zachowany = [linijka]<typename D>(D*) -> QDialog* {
+        if (D* d = linijka->findChild<D*>(QString(), Qt::FindDirectChildrenOnly)) return d;
+        return new D(linijka);
+    };
+    linijka->UstawDialogi([konfig] { return konfig; },
+                          [zachowany] { return zachowany(static_cast<TRozmiar*>(nullptr)); },
+                          [zachowany] { return zachowany(static_cast<TInfo*>(nullptr)); });
 
     // The program runs until its ruler closes: the ruler is a tool window, which Qt does
     // not count, and closing a message box while only a dialog is up must not end it.

@@ -6,6 +6,7 @@
 class QLineEdit;
 class QSlider;
 class QWidget;
+class TGlowna;
 
 namespace Ui {
 class TRozmiar;
@@ -15,7 +16,8 @@ class TRozmiar : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TRozmiar(QWidget* parent = nullptr);
+    // linijka: the ruler whose length it sets, also the dialog's parent.
+    explicit TRozmiar(TGlowna* linijka);
     ~TRozmiar() override;
 
     void FormActivate();
@@ -35,9 +37,8 @@ protected:
 private:
     void UstawTekst(const QString& text);
 
+    TGlowna* FLinijka;
     Ui::TRozmiar* ui;
     bool FPrzewijanie = false;    // a scroll notification is storing the slider's position
     QWidget* FOstatni = nullptr;  // which of the field and the slider had the focus last
 };
-
-extern TRozmiar* Rozmiar;

@@ -11,8 +11,6 @@
 #include "platform/widgets/SkalowanieUkladu.h"
 #include "ui_Informacyjny.h"
 
-TInfo* Info = nullptr;
-
 TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
     ui->setupUi(this);
     // The window manager's close acknowledges the box, as its only button does.
@@ -32,7 +30,6 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
 }
 
 TInfo::~TInfo() {
-    if (Info == this) Info = nullptr;
     delete ui;
 }
 

@@ -24,5 +24,3 @@ public:
 private:
     Ui::TInfo* ui;
 };
-
-extern TInfo* Info;

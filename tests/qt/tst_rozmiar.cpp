@@ -74,7 +74,6 @@ void TestRozmiar::cleanupTestCase() {
 void TestRozmiar::init() {
     FKomunikaty.clear();
     FDialog = new TRozmiar(Glowna);
-    Rozmiar = FDialog;
 }
 
 void TestRozmiar::cleanup() {
