@@ -88,26 +88,28 @@ int Aplikacja::Uruchom() {
     };
 
     // Each window goes into its global before its creation handler runs; a failure in
-    // a creation handler is reported and start-up goes on.
+    // a creation handler is reported and start-up goes on. The dialogs are the ruler's
+    // children, each given what it works on (none reaches the ruler through its global);
+    // their globals empty themselves when they go with it.
     Glowna = new TGlowna(miejsce);
     Bezpiecznie([] { Glowna->FormCreate(); });
     if (przerwana()) return 0;
-    // The dialogs are the ruler's children, each given what it works on; the ruler holds
-    // the only way to them, so none outlives it.
     TGlowna* const linijka = Glowna;
-    auto* konfig = new TKonfig(linijka->Model(), linijka);
-    Bezpiecznie([konfig] { konfig->FormCreate(); });
+    Konfig = new TKonfig(linijka->Model(), linijka);
+    Bezpiecznie([] { Konfig->FormCreate(); });
     if (przerwana()) return 0;
     // The length and About dialogs are made when the menu first asks for them, then kept
     // (as the settings dialog's controls are): the first frame, which a ruler summoned in a
     // hurry waits for, never shows them.
-    const auto zachowany = [linijka]<typename D>(D*) -> QDialog* {
-        if (D* d = linijka->findChild<D*>(QString(), Qt::FindDirectChildrenOnly)) return d;
-        return new D(linijka);
-    };
-    linijka->UstawDialogi([konfig] { return konfig; },
-                          [zachowany] { return zachowany(static_cast<TRozmiar*>(nullptr)); },
-                          [zachowany] { return zachowany(static_cast<TInfo*>(nullptr)); });
+    linijka->UstawDialogi([] { return Konfig.data(); },
+                          [linijka] {
+                              if (!Rozmiar) Rozmiar = new TRozmiar(linijka);
+                              return Rozmiar.data();
+                          },
+                          [linijka] {
+                              if (!Info) Info = new TInfo(linijka);
+                              return Info.data();
+                          });
 
     // The program runs until its ruler closes: the ruler is a tool window, which Qt does
     // not count, and closing a message box while only a dialog is up must not end it.

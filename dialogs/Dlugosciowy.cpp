@@ -15,6 +15,8 @@
 #include "ruler/Glowny.h"
 #include "ui_Dlugosciowy.h"
 
+QPointer<TRozmiar> Rozmiar;
+
 namespace {
 // A click in the slider's channel beside the thumb moves it by the page step, whatever the
 // desktop's style would do (some jump straight to the clicked place).

@@ -2,6 +2,7 @@
 // TRozmiar: the length dialog. A slider and a number field kept in step set the ruler's
 // length to an exact number of pixels between 250 and 3000.
 #include <QDialog>
+#include <QPointer>
 
 class QLineEdit;
 class QSlider;
@@ -42,3 +43,6 @@ private:
     bool FPrzewijanie = false;    // a scroll notification is storing the slider's position
     QWidget* FOstatni = nullptr;  // which of the field and the slider had the focus last
 };
+
+// The program's length dialog, once the menu has asked for it; empty once it is gone.
+extern QPointer<TRozmiar> Rozmiar;

@@ -11,6 +11,8 @@
 #include "platform/widgets/SkalowanieUkladu.h"
 #include "ui_Informacyjny.h"
 
+QPointer<TInfo> Info;
+
 TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
     ui->setupUi(this);
     // The window manager's close acknowledges the box, as its only button does.

@@ -20,6 +20,8 @@
 #include "settings/Ustawienia.h"
 #include "ui_Konfiguracyjny.h"
 
+QPointer<TKonfig> Konfig;
+
 namespace {
 
 // What the typing limit allows in each edit.

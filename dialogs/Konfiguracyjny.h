@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -137,3 +138,6 @@ private:
     QColorDialog* FDialogKolor = nullptr;
     QLineEdit* FOstatniaEdycja = nullptr;  // the edit that gets the focus back
 };
+
+// The program's settings dialog; empty once it is gone (with the ruler, its parent).
+extern QPointer<TKonfig> Konfig;

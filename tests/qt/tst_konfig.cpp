@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,9 +34,6 @@
 #include "support/ZapisKluczy.h"
 
 namespace {
-
-// The dialog under test; it goes with the ruler, its parent.
-QPointer<TKonfig> Konfig;
 
 QString Fixture(const QString& name) {
     return QStringLiteral(ZM_FIXTURES "/konfig/") + name;

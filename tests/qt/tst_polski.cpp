@@ -160,7 +160,7 @@ private slots:
         QVERIFY(katalog.isValid());
         const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
         Glowna = new TGlowna(sciezka);
-        auto* Konfig = new TKonfig(Glowna->Model(), Glowna);
+        Konfig = new TKonfig(Glowna->Model(), Glowna);
         // The dialog goes with the ruler, also when a check fails.
         const std::unique_ptr<TGlowna> wlasciciel(Glowna);
         Glowna->FormCreate();

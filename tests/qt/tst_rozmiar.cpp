@@ -74,6 +74,7 @@ void TestRozmiar::cleanupTestCase() {
 void TestRozmiar::init() {
     FKomunikaty.clear();
     FDialog = new TRozmiar(Glowna);
+    Rozmiar = FDialog;
 }
 
 void TestRozmiar::cleanup() {
