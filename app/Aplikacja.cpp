@@ -84,31 +84,32 @@ int Aplikacja::Uruchom() {
     const auto przerwana = [] {
         if (!ZadanoKonca()) return false;
         delete Glowna;  // the dialogs are its children
-        Glowna = nullptr;
-        Konfig = nullptr;
         return true;
     };
 
     // Each window goes into its global before its creation handler runs; a failure in
-    // a creation handler is reported and start-up goes on.
+    // a creation handler is reported and start-up goes on. The dialogs are the ruler's
+    // children, each given what it works on (none reaches the ruler through its global);
+    // their globals empty themselves when they go with it.
     Glowna = new TGlowna(miejsce);
     Bezpiecznie([] { Glowna->FormCreate(); });
     if (przerwana()) return 0;
-    Konfig = new TKonfig(miejsce, Glowna);
+    TGlowna* const linijka = Glowna;
+    Konfig = new TKonfig(linijka->Model(), linijka);
     Bezpiecznie([] { Konfig->FormCreate(); });
     if (przerwana()) return 0;
     // The length and About dialogs are made when the menu first asks for them, then kept
     // (as the settings dialog's controls are): the first frame, which a ruler summoned in a
     // hurry waits for, never shows them.
-    Glowna->UstawDialogi([] { return Konfig; },
-                         [] {
-                             if (!Rozmiar) Rozmiar = new TRozmiar(Glowna);
-                             return Rozmiar;
-                         },
-                         [] {
-                             if (!Info) Info = new TInfo(Glowna);
-                             return Info;
-                         });
+    linijka->UstawDialogi([] { return Konfig.data(); },
+                          [linijka] {
+                              if (!Rozmiar) Rozmiar = new TRozmiar(linijka);
+                              return Rozmiar.data();
+                          },
+                          [linijka] {
+                              if (!Info) Info = new TInfo(linijka);
+                              return Info.data();
+                          });
 
     // The program runs until its ruler closes: the ruler is a tool window, which Qt does
     // not count, and closing a message box while only a dialog is up must not end it.

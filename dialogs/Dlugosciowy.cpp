@@ -15,7 +15,7 @@
 #include "ruler/Glowny.h"
 #include "ui_Dlugosciowy.h"
 
-TRozmiar* Rozmiar = nullptr;
+QPointer<TRozmiar> Rozmiar;
 
 namespace {
 // A click in the slider's channel beside the thumb moves it by the page step, whatever the
@@ -31,7 +31,7 @@ public:
 };
 }  // namespace
 
-TRozmiar::TRozmiar(QWidget* parent) : QDialog(parent), ui(new Ui::TRozmiar) {
+TRozmiar::TRozmiar(TGlowna* linijka) : QDialog(linijka), FLinijka(linijka), ui(new Ui::TRozmiar) {
     ui->setupUi(this);
     // Closed by the window manager, the dialog cancels, as "Anuluj" and Escape do.
     UstawRamkeDialogu(this, false, [this] { AnulujClick(); });
@@ -64,7 +64,6 @@ TRozmiar::TRozmiar(QWidget* parent) : QDialog(parent), ui(new Ui::TRozmiar) {
 }
 
 TRozmiar::~TRozmiar() {
-    if (Rozmiar == this) Rozmiar = nullptr;
     delete ui;
 }
 
@@ -81,7 +80,7 @@ void TRozmiar::UstawTekst(const QString& text) {
 }
 
 void TRozmiar::FormActivate() {
-    ui->Wybor->setValue(Glowna->Pozioma() ? Glowna->ClientWidth() : Glowna->ClientHeight());
+    ui->Wybor->setValue(FLinijka->Pozioma() ? FLinijka->ClientWidth() : FLinijka->ClientHeight());
     UstawTekst(IntToStr(ui->Wybor->value()));
 }
 
@@ -98,10 +97,10 @@ void TRozmiar::LiczbaChange() {
 }
 
 void TRozmiar::OKClick() {
-    if (Glowna->Pozioma())
-        Glowna->SetClientWidth(ui->Wybor->value());
+    if (FLinijka->Pozioma())
+        FLinijka->SetClientWidth(ui->Wybor->value());
     else
-        Glowna->SetClientHeight(ui->Wybor->value());
+        FLinijka->SetClientHeight(ui->Wybor->value());
     close();
 }
 
@@ -110,10 +109,10 @@ void TRozmiar::AnulujClick() {
 }
 
 void TRozmiar::DomyslnaClick() {
-    if (Glowna->Pozioma())
-        Glowna->SetClientWidth(MinimalnaDlugosc);
+    if (FLinijka->Pozioma())
+        FLinijka->SetClientWidth(MinimalnaDlugosc);
     else
-        Glowna->SetClientHeight(MinimalnaDlugosc);
+        FLinijka->SetClientHeight(MinimalnaDlugosc);
     close();
 }
 

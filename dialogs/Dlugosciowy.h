@@ -2,10 +2,12 @@
 // TRozmiar: the length dialog. A slider and a number field kept in step set the ruler's
 // length to an exact number of pixels between 250 and 3000.
 #include <QDialog>
+#include <QPointer>
 
 class QLineEdit;
 class QSlider;
 class QWidget;
+class TGlowna;
 
 namespace Ui {
 class TRozmiar;
@@ -15,7 +17,8 @@ class TRozmiar : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TRozmiar(QWidget* parent = nullptr);
+    // linijka: the ruler whose length it sets, also the dialog's parent.
+    explicit TRozmiar(TGlowna* linijka);
     ~TRozmiar() override;
 
     void FormActivate();
@@ -35,9 +38,11 @@ protected:
 private:
     void UstawTekst(const QString& text);
 
+    TGlowna* FLinijka;
     Ui::TRozmiar* ui;
     bool FPrzewijanie = false;    // a scroll notification is storing the slider's position
     QWidget* FOstatni = nullptr;  // which of the field and the slider had the focus last
 };
 
-extern TRozmiar* Rozmiar;
+// The program's length dialog, once the menu has asked for it; empty once it is gone.
+extern QPointer<TRozmiar> Rozmiar;

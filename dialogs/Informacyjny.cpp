@@ -11,7 +11,7 @@
 #include "platform/widgets/SkalowanieUkladu.h"
 #include "ui_Informacyjny.h"
 
-TInfo* Info = nullptr;
+QPointer<TInfo> Info;
 
 TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
     ui->setupUi(this);
@@ -32,7 +32,6 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent), ui(new Ui::TInfo) {
 }
 
 TInfo::~TInfo() {
-    if (Info == this) Info = nullptr;
     delete ui;
 }
 

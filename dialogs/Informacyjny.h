@@ -2,6 +2,7 @@
 // TInfo: the About box. The program's name, version and rights notice, and two links to
 // the makers (controls/RUrllabel).
 #include <QDialog>
+#include <QPointer>
 
 class TRUrllabel;
 
@@ -25,4 +26,5 @@ private:
     Ui::TInfo* ui;
 };
 
-extern TInfo* Info;
+// The program's About box, once the menu has asked for it; empty once it is gone.
+extern QPointer<TInfo> Info;

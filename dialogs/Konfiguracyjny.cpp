@@ -17,11 +17,10 @@
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/SkalowanieUkladu.h"
-#include "ruler/Glowny.h"
 #include "settings/Ustawienia.h"
 #include "ui_Konfiguracyjny.h"
 
-TKonfig* Konfig = nullptr;
+QPointer<TKonfig> Konfig;
 
 namespace {
 
@@ -49,49 +48,42 @@ const KluczUstawien& Wiersz(WskaznikPola<UstawieniaWygladu, V> pole) {
 // --- the dialog -----------------------------------------------------------------------------
 
 // The dialog's number fields and colour panels, in the order of the key table: each with the
-// member of the values it shows (its key's row says the rest: name, default, rule), its
-// control, and the ruler's field it feeds. The number font's face and height have no
-// control of their own (the font dialog edits them).
+// member of the values it shows (its key's row says the rest: name, default, rule; the
+// control carries the key's name) and the control. The number font's face and height have
+// no control of their own (the font dialog edits them).
 struct TKonfig::PoleLiczby {
     WskaznikPola<UstawieniaWygladu, QString> Wartosc;
     WskaznikPola<TKonfig, QLineEdit*> Edycja;
-    WskaznikPola<WygladLinijki, int> Linijka;
     const char* Podpis;  // the field as the dialog labels it, for its messages
 };
 
 struct TKonfig::PoleKoloru {
     WskaznikPola<UstawieniaWygladu, TColor> Wartosc;
     WskaznikPola<TKonfig, TPanelKoloru*> Panel;
-    void (TKonfig::*Klik)();
-    WskaznikPola<WygladLinijki, int> Linijka;
 };
 
 using W = UstawieniaWygladu;
-using R = WygladLinijki;
 
 // clang-format off
 const TKonfig::PoleLiczby TKonfig::kLiczby[] = {
-    {&W::Odleglosc1,     &TKonfig::Odleglosc1,     &R::FOdleglosc1,     "Odległość między działkami (Pierwsza)"},
-    {&W::Odleglosc2,     &TKonfig::Odleglosc2,     &R::FOdleglosc2,     "Odległość między działkami (Druga)"},
-    {&W::Dlugosc1,       &TKonfig::Dlugosc1,       &R::FDlugosc1,       "Długość działki (Pierwsza)"},
-    {&W::Dlugosc2,       &TKonfig::Dlugosc2,       &R::FDlugosc2,       "Długość działki (Druga)"},
-    {&W::OdlegloscLiczb, &TKonfig::OdlegloscLiczb, &R::FOdlegloscLiczb, "Odległość między liczbami"},
+    {&W::Odleglosc1,     &TKonfig::Odleglosc1,     "Odległość między działkami (Pierwsza)"},
+    {&W::Odleglosc2,     &TKonfig::Odleglosc2,     "Odległość między działkami (Druga)"},
+    {&W::Dlugosc1,       &TKonfig::Dlugosc1,       "Długość działki (Pierwsza)"},
+    {&W::Dlugosc2,       &TKonfig::Dlugosc2,       "Długość działki (Druga)"},
+    {&W::OdlegloscLiczb, &TKonfig::OdlegloscLiczb, "Odległość między liczbami"},
 };
 
 const TKonfig::PoleKoloru TKonfig::kKolory[] = {
-    {&W::Kolor1,     &TKonfig::Kolor1,     &TKonfig::Kolor1Click,     &R::FKolor1},
-    {&W::Kolor2,     &TKonfig::Kolor2,     &TKonfig::Kolor2Click,     &R::FKolor2},
-    {&W::KolorLiczb, &TKonfig::KolorLiczb, &TKonfig::KolorLiczbClick, &R::FKolorLiczb},
-    {&W::KolorTla,   &TKonfig::KolorTla,   &TKonfig::KolorTlaClick,   &R::FKolorTla},
-    {&W::KolorRamki, &TKonfig::KolorRamki, &TKonfig::KolorRamkiClick, &R::FKolorRamki},
+    {&W::Kolor1,     &TKonfig::Kolor1},
+    {&W::Kolor2,     &TKonfig::Kolor2},
+    {&W::KolorLiczb, &TKonfig::KolorLiczb},
+    {&W::KolorTla,   &TKonfig::KolorTla},
+    {&W::KolorRamki, &TKonfig::KolorRamki},
 };
 // clang-format on
 
-TKonfig::TKonfig(MiejsceUstawien miejsce, QWidget* parent)
-    : QDialog(parent),
-      FMiejsce(std::move(miejsce)),
-      FWartosci(DomyslnyWyglad()) {  // the designed values, until the file is read
-
+TKonfig::TKonfig(ModelLinijki& model, QWidget* parent)
+    : QDialog(parent), FModel(model), FWartosci(model.Wyglad()) {
     WybierzKolor = [this](const QColor& start) -> std::optional<QColor> {
         QColorDialog* d = DialogKolor();
         d->setCurrentColor(start);
@@ -153,7 +145,8 @@ void TKonfig::Zbuduj() {
     for (const PoleKoloru& p : kKolory) {
         TPanelKoloru* panel = findChild<TPanelKoloru*>(NazwaKontrolki(Wiersz(p.Wartosc)));
         this->*p.Panel = panel;
-        polacz(panel, &TPanelKoloru::Klik, p.Klik);
+        connect(panel, &TPanelKoloru::Klik, this,
+                [this, panel] { Bezpiecznie([&] { KolorClick(panel); }); });
     }
     FOstatniaEdycja = Odleglosc1;
     WypelnijWidok();
@@ -184,7 +177,6 @@ void TKonfig::setVisible(bool visible) {
 }
 
 TKonfig::~TKonfig() {
-    if (Konfig == this) Konfig = nullptr;
     delete ui;
 }
 
@@ -201,7 +193,7 @@ QColorDialog* TKonfig::DialogKolor() {
 // --- load, apply, save --------------------------------------------------------------------
 
 void TKonfig::Wczytaj() {
-    ::Wczytaj(FMiejsce, FWartosci);
+    ::Wczytaj(FModel.Miejsce(), FWartosci);
 }
 
 QList<TKonfig::BladPola> TKonfig::Bledy(const UstawieniaWygladu& wartosci) {
@@ -225,24 +217,21 @@ QList<TKonfig::BladPola> TKonfig::Bledy(const UstawieniaWygladu& wartosci) {
     return bledy;
 }
 
-WygladLinijki TKonfig::Sprawdz() const {
+void TKonfig::Sprawdz() const {
     const QList<BladPola> bledy = Bledy(FWartosci);
     for (const BladPola& b : bledy)
         if (b.Przyczyna == BladPola::Rodzaj::NieLiczba) throw EConvertError(b.Komunikat);
     if (!bledy.isEmpty()) throw EBlednaWartosc(bledy.first().Komunikat);
-    WygladLinijki w;
-    for (const PoleLiczby& p : kLiczby) w.*p.Linijka = StrToInt(FWartosci.*p.Wartosc);
-    for (const PoleKoloru& p : kKolory) w.*p.Linijka = FWartosci.*p.Wartosc;
-    return w;
 }
 
 void TKonfig::Zastosuj() {
-    // Everything is converted and checked first: a bad field leaves the ruler as it was.
-    Glowna->UstawWyglad(Sprawdz(), FWartosci.CzcionkaName, FWartosci.CzcionkaHeight);
+    // Everything is checked first: a bad field leaves the ruler as it was.
+    Sprawdz();
+    FModel.UstawWyglad(FWartosci);
 }
 
 void TKonfig::Zapisz() {
-    ::Zapisz(FMiejsce, FWartosci);
+    ::Zapisz(FModel.Miejsce(), FWartosci);
 }
 
 void TKonfig::FormCreate() {
@@ -265,22 +254,6 @@ void TKonfig::FormCreate() {
 void TKonfig::KolorClick(TPanelKoloru* panel) {
     if (const std::optional<QColor> chosen = WybierzKolor(KolorRGB(panel->kolor())))
         panel->setKolor(ColorFromRGB(*chosen));
-}
-
-void TKonfig::Kolor1Click() {
-    KolorClick(Kolor1);
-}
-void TKonfig::Kolor2Click() {
-    KolorClick(Kolor2);
-}
-void TKonfig::KolorLiczbClick() {
-    KolorClick(KolorLiczb);
-}
-void TKonfig::KolorTlaClick() {
-    KolorClick(KolorTla);
-}
-void TKonfig::KolorRamkiClick() {
-    KolorClick(KolorRamki);
 }
 
 QFont TKonfig::CzcionkaStartowa() const {
@@ -326,8 +299,10 @@ void TKonfig::OKClick() {
 }
 
 void TKonfig::AnulujClick() {
-    Wczytaj();
-    WypelnijWidok();  // nothing typed waits in the fields for the next showing
+    // The ruler's appearance as it is: nothing typed or chosen waits in the copy or the
+    // fields for the next showing.
+    FWartosci = FModel.Wyglad();
+    WypelnijWidok();
     reject();
 }
 

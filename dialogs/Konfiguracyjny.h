@@ -1,14 +1,15 @@
 #pragma once
-// TKonfig: the appearance settings dialog, and between its showings the holder of the
-// ruler's appearance (tick spacings and lengths, number spacing, five colours, the number
-// font's face and height). The values live in a plain struct at all times: Wczytaj fills it
-// from Cfg.ini, Zastosuj copies it into the ruler, Zapisz writes it back. The controls are a
-// view of it, made when the dialog is first shown (a ruler's first frame must not wait for
-// them) and filled from it then and whenever the values are replaced ("Anuluj",
-// "Domyślne"); what is typed reaches the values when "OK" reads the controls back.
+// TKonfig: the appearance settings dialog (tick spacings and lengths, number spacing, five
+// colours, the number font's face and height). The ruler's appearance is its model's; the
+// dialog edits a copy of it in a plain struct: Wczytaj fills the copy from Cfg.ini, Zastosuj
+// hands it to the model (which the ruler follows), Zapisz writes it back, and "Anuluj" takes
+// the model's again. The controls are a view of the copy, made when the dialog is first shown
+// (a ruler's first frame must not wait for them) and filled from it then and whenever it is
+// replaced ("Anuluj", "Domyślne"); what is typed reaches it when "OK" reads the controls back.
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,9 +17,8 @@
 #include "controls/PanelKoloru.h"
 #include "platform/TColor.h"
 #include "platform/Wyjatek.h"
-#include "ruler/core/StanLinijki.h"
+#include "ruler/ModelLinijki.h"
 #include "settings/Klucze.h"
-#include "settings/SciezkaUstawien.h"
 
 class QColorDialog;
 class QFrame;
@@ -40,9 +40,10 @@ class TKonfig : public QDialog {
     Q_OBJECT
 
 public:
-    // miejsce: the Cfg.ini the values are loaded from and saved to. Holds the designed
-    // values; loads nothing and makes no controls yet.
-    explicit TKonfig(MiejsceUstawien miejsce, QWidget* parent = nullptr);
+    // model: the ruler's state, whose appearance the dialog applies and whose Cfg.ini it
+    // loads and saves (it must outlive the dialog). Holds a copy of the model's appearance;
+    // loads nothing and makes no controls yet.
+    explicit TKonfig(ModelLinijki& model, QWidget* parent = nullptr);
     ~TKonfig() override;
 
     // Makes the controls, from the values held (once; the first showing does it).
@@ -50,10 +51,10 @@ public:
 
     void FormCreate();  // Wczytaj, then Zastosuj; a bad field falls back to its default
     void Wczytaj();     // Cfg.ini into the values held
-    void Zastosuj();    // all or nothing: converts and checks every field before it applies
+    void Zastosuj();    // all or nothing: checks every field before the model takes the copy
     void Zapisz();      // the values held into Cfg.ini, as one whole
 
-    // The values held, and the controls' values read back into them ("OK" does it).
+    // The copy held, and the controls' values read back into it ("OK" does it).
     const UstawieniaWygladu& Wartosci() const { return FWartosci; }
     void CzytajWidok();
 
@@ -67,11 +68,8 @@ public:
     // Every bad field of the values, in the fields' order; throws nothing.
     static QList<BladPola> Bledy(const UstawieniaWygladu& wartosci);
 
-    void Kolor1Click();
-    void Kolor2Click();
-    void KolorLiczbClick();
-    void KolorTlaClick();
-    void KolorRamkiClick();
+    // A click on any colour panel: the colour dialog from the panel's colour.
+    void KolorClick(TPanelKoloru* panel);
     void CzcionkaClick();
     void OKClick();
     void AnulujClick();
@@ -129,17 +127,17 @@ private:
     struct PoleKoloru;
     static const PoleLiczby kLiczby[];
     static const PoleKoloru kKolory[];
-    // Converts and checks every field; throws the first bad one (a text that is no number
-    // before a spacing of 0).
-    WygladLinijki Sprawdz() const;
+    // Checks every field; throws the first bad one (a text that is no number before a
+    // spacing of 0).
+    void Sprawdz() const;
     void WypelnijWidok();  // the values held into the controls
-    void KolorClick(TPanelKoloru* panel);
 
     Ui::TKonfig* ui = nullptr;
-    MiejsceUstawien FMiejsce;
+    ModelLinijki& FModel;
     UstawieniaWygladu FWartosci;
     QColorDialog* FDialogKolor = nullptr;
     QLineEdit* FOstatniaEdycja = nullptr;  // the edit that gets the focus back
 };
 
-extern TKonfig* Konfig;
+// The program's settings dialog; empty once it is gone (with the ruler, its parent).
+extern QPointer<TKonfig> Konfig;

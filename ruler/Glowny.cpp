@@ -44,10 +44,8 @@ TGlowna::TGlowna(MiejsceUstawien miejsce, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // The form font; the number font starts as its copy and only face and height change.
+    // The form font; the numbers are drawn in the model's.
     setFont(CzcionkaZWysokosci(QStringLiteral("MS Sans Serif"), -11));
-    FCanvasFontName = QStringLiteral("MS Sans Serif");
-    FCanvasFontHeight = -11;
 
     // Designed size and place; creation and the first activation replace both.
     move(242, 152);
@@ -174,7 +172,7 @@ void TGlowna::UstawBlokade(bool zablokowana) {
 
 StanLinijki TGlowna::Stan() const {
     StanLinijki s;
-    static_cast<WygladLinijki&>(s) = FWyglad;
+    static_cast<WygladLinijki&>(s) = FModel->WygladRysowany();
     s.FPozioma = U().Pozioma;
     s.FPierwszaSkala = U().PierwszaSkala;
     s.FDrugaSkala = U().DrugaSkala;
@@ -187,7 +185,9 @@ StanLinijki TGlowna::Stan() const {
 void TGlowna::Zmieniony(const KluczUstawien* k) {
     // The marks follow by themselves; these are the window's own consequences.
     const auto jest = [k](auto pole) { return k == &klucz::Wiersz(pole); };
-    if (jest(&L::OdczytKursora)) {
+    if (k->Kto == Wlasciciel::Wyglad) {
+        Odswiez();
+    } else if (jest(&L::OdczytKursora)) {
         if (U().OdczytKursora) {
             FKursor.Chce(&FOdczytNarysowany, [this](QPoint) { OdswiezOdczyt(); });
         } else {
@@ -211,18 +211,11 @@ void TGlowna::Zmieniony(const KluczUstawien* k) {
     }
 }
 
-void TGlowna::UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight) {
-    FWyglad = wyglad;
-    FCanvasFontName = fontFace;
-    FCanvasFontHeight = fontHeight;
-    Odswiez();
-}
-
 QFont TGlowna::CanvasFont() const {
     // A height beyond the drawn range (a hand-edited file) is drawn at its bound.
     return CzcionkaZWysokosci(
-        FCanvasFontName,
-        WedlugReguly(klucz::Wiersz(&UstawieniaWygladu::CzcionkaHeight), FCanvasFontHeight));
+        CanvasFontName(),
+        WedlugReguly(klucz::Wiersz(&UstawieniaWygladu::CzcionkaHeight), CanvasFontHeight()));
 }
 
 void TGlowna::Odswiez() {
@@ -291,7 +284,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
     Bezpiecznie([&] {
         QPainter painter(this);
         // The background is the ruler's colour from the very first paint.
-        painter.fillRect(rect(), KolorRGB(FWyglad.FKolorTla));
+        painter.fillRect(rect(), KolorRGB(FModel->Wyglad().KolorTla));
         QPainterCanvas canvas(painter, CanvasFont(), [this](TColor color) {
             const QColor rgb = KolorRGB(color);
             if (palette().color(QPalette::Window) == rgb) return;

@@ -67,8 +67,8 @@ public:
     void UstawSkale(bool pierwsza, bool druga);
     // The lock, mirrored into the mark of "Zablokuj" (the picture does not change).
     void UstawBlokade(bool zablokowana);
-    // How it looks, with the number font's face and height (old convention).
-    void UstawWyglad(const WygladLinijki& wyglad, const QString& fontFace, int fontHeight);
+    // How it looks is the model's appearance (ModelLinijki::UstawWyglad): the window repaints
+    // when a member of it changes.
 
     // See-through and magnifier: each operation does its whole job (the window, the menu's
     // marks, the magnifier's window).
@@ -88,9 +88,9 @@ public:
     // The magnifier's window, while it exists (tests look into it).
     OknoLupy* Lupka() const { return FOknoLupy; }
 
-    // The number font (canvas font): face and height in the old convention.
-    QString CanvasFontName() const { return FCanvasFontName; }
-    int CanvasFontHeight() const { return FCanvasFontHeight; }
+    // The number font (canvas font): the model's face and height, in the old convention.
+    QString CanvasFontName() const { return FModel->Wyglad().CzcionkaName; }
+    int CanvasFontHeight() const { return FModel->Wyglad().CzcionkaHeight; }
     QFont CanvasFont() const;
 
     // The context menu; its marks follow the model.
@@ -223,7 +223,6 @@ private:
 
     ModelLinijki* FModel;  // a child of the window
     QMenu* FMenu = nullptr;
-    WygladLinijki FWyglad;  // the appearance as drawn, set by the settings dialog
 
     // Mouse moves and resizes, which the ruler does itself (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };
@@ -233,8 +232,6 @@ private:
     Rozmiar2D FChwytRozmiar;  // window size at the press
 
     MiejsceUstawien FMiejsce;
-    QString FCanvasFontName;
-    int FCanvasFontHeight = 0;
     Dialog FKonfig;
     Dialog FRozmiar;
     Dialog FInfo;

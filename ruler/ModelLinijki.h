@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QPoint>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <variant>
 
+#include "ruler/core/StanLinijki.h"
 #include "settings/Klucze.h"
 #include "settings/SciezkaUstawien.h"
 #include "settings/Ustawienia.h"
@@ -41,6 +43,19 @@ public:
     void ZapiszWyglad() const;
     // A whole appearance, each member through Ustaw.
     void UstawWyglad(const UstawieniaWygladu& wyglad);
+    // The appearance as the painter takes it: the number fields as numbers (the settings
+    // dialog applies only texts that read as numbers; one that does not draws as 0) and the
+    // colours. The number font is the window's to make (it needs a screen).
+    WygladLinijki WygladRysowany() const;
+
+    // Each member of the appearance the painter draws beside the painter's field it feeds.
+    struct PoleRysowane {
+        std::variant<WskaznikPola<UstawieniaWygladu, QString>,
+                     WskaznikPola<UstawieniaWygladu, TColor>>
+            Wartosc;
+        WskaznikPola<WygladLinijki, int> Rysowane;
+    };
+    static std::span<const PoleRysowane> PolaRysowane();
 
     // Point A of the readout, on the screen; announced by ZmienionyPunktA when it changed.
     const std::optional<QPoint>& PunktA() const { return FPunktA; }

@@ -416,8 +416,10 @@ private slots:
         const int h = QGuiApplication::primaryScreen()->geometry().height();
         const QSize poziomy(250, 40), pionowy(40, 250);
         const QStringList zwykle{"Pozioma1", "Pierwsza1"};
-        WygladLinijki wyglad;
-        wyglad.FOdleglosc1 = 3;
+        UstawieniaWygladu wyglad = DomyslnyWyglad();
+        wyglad.Odleglosc1 = QStringLiteral("3");
+        wyglad.CzcionkaName = QStringLiteral("Arial");
+        wyglad.CzcionkaHeight = 14;
         // clang-format off
         QTest::newRow("turn") << Operacja([](TGlowna& g) { g.UstawKierunek(false); }) << true << QStringList{"Pionowa1", "Pierwsza1"} << pionowy << pionowy;
         QTest::newRow("turn to where it lies") << Operacja([](TGlowna& g) { g.UstawKierunek(true); }) << false << zwykle << poziomy << poziomy;
@@ -426,7 +428,7 @@ private slots:
         QTest::newRow("second scale") << Operacja([](TGlowna& g) { g.UstawSkale(false, true); }) << true << QStringList{"Pozioma1", "Druga1"} << poziomy << poziomy;
         QTest::newRow("neither scale") << Operacja([](TGlowna& g) { g.UstawSkale(false, false); }) << true << zwykle << poziomy << poziomy;
         QTest::newRow("lock") << Operacja([](TGlowna& g) { g.UstawBlokade(true); }) << false << QStringList{"Pozioma1", "Pierwsza1", "Zablokuj1"} << poziomy << poziomy;
-        QTest::newRow("appearance") << Operacja([wyglad](TGlowna& g) { g.UstawWyglad(wyglad, "Arial", 14); }) << true << zwykle << poziomy << poziomy;
+        QTest::newRow("appearance") << Operacja([wyglad](TGlowna& g) { g.Model().UstawWyglad(wyglad); }) << true << zwykle << poziomy << poziomy;
         QTest::newRow("longer") << Operacja([](TGlowna& g) { g.SetClientWidth(400); }) << true << zwykle << poziomy << QSize(400, 40);
         QTest::newRow("same length") << Operacja([](TGlowna& g) { g.SetClientWidth(250); }) << false << zwykle << poziomy << poziomy;
         QTest::newRow("below the minimum") << Operacja([](TGlowna& g) { g.SetClientHeight(10); }) << false << zwykle << poziomy << poziomy;

@@ -98,7 +98,7 @@ private slots:
         UstawObslugeKomunikatow(
             [this](const QString&, const QString& text) { FKomunikaty << text; });
         Glowna = new TGlowna(FSciezka);
-        Konfig = new TKonfig(FSciezka, Glowna);
+        Konfig = new TKonfig(Glowna->Model(), Glowna);
     }
 
     void cleanup() {
@@ -389,11 +389,10 @@ private slots:
             starty << start;
             return QColor(1, 2, 3);
         };
-        const QList<void (TKonfig::*)()> klik{&TKonfig::Kolor1Click, &TKonfig::Kolor2Click,
-                                              &TKonfig::KolorLiczbClick, &TKonfig::KolorTlaClick,
-                                              &TKonfig::KolorRamkiClick};
+        const QList<TPanelKoloru*> panele{Konfig->Kolor1, Konfig->Kolor2, Konfig->KolorLiczb,
+                                          Konfig->KolorTla, Konfig->KolorRamki};
         Konfig->show();
-        (Konfig->*klik[panel])();
+        QTest::mouseClick(panele[panel], Qt::LeftButton);
         // The dialog opened at the panel's colour (a system colour resolved).
         QCOMPARE(starty, QList<QColor>{KolorRGB(zPliku[panel])});
         QCOMPARE(KoloryPaneli(Konfig)[panel], ColorFromRGB(QColor(1, 2, 3)));
@@ -403,6 +402,104 @@ private slots:
         QVERIFY(!Konfig->isVisible());
         QCOMPARE(KoloryPaneli(Konfig), zPliku);
         QCOMPARE(Kolory(Glowna), linijka);
+    }
+
+    // "Anuluj" takes the ruler's appearance again, also after a start-up that set an unusable
+    // field of the file aside: the next showing shows what the ruler draws.
+    void anulujShowsWhatTheRulerDraws() {
+        Start(QStringLiteral("zly_tekst.ini"));
+        FKomunikaty.clear();
+        const UstawieniaWygladu model = Glowna->Model().Wyglad();
+        Konfig->show();
+        Konfig->Odleglosc1->setText(QStringLiteral("9"));
+        Konfig->KolorTla->setKolor(clBlue);
+        Konfig->Anuluj->click();
+        QCOMPARE(Glowna->Model().Wyglad(), model);
+        Konfig->show();
+        QCOMPARE(Teksty(Konfig), (QStringList{"2", "5", "9", "$10", "1000"}));
+        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->Stan().FKolorTla);
+        QCOMPARE(Konfig->Wartosci(), model);
+        Konfig->Anuluj->click();
+    }
+
+    // Every appearance key the dialog edits directly has its control, named as its key, and
+    // through "OK" reaches the ruler's model, what the ruler draws, and Cfg.ini: a number
+    // field by typing, a colour panel by a click and the colour dialog. Walks the key table,
+    // so a new key without its control, its row in the dialog or its way to the painter fails
+    // here. (The font's keys go through the font dialog, tested below.)
+    void everyAppearanceKeyReachesRulerAndFile() {
+        for (const KluczUstawien& k : klucz::Wszystkie) {
+            if (k.Kto != Wlasciciel::Wyglad || &k == &klucz::CzcionkaName ||
+                &k == &klucz::CzcionkaHeight)
+                continue;
+            const QString nazwa = QString::fromLatin1(k.Nazwa);
+            delete Glowna;
+            QFile::remove(FSciezka);
+            Glowna = new TGlowna(FSciezka);
+            Konfig = new TKonfig(Glowna->Model(), Glowna);
+            Start();
+            Konfig->show();
+            const StanLinijki przed = Glowna->Stan();
+            const bool liczba = k.Kod == Kodowanie::Tekst;
+            const QString wpisany = QStringLiteral("37");
+            const TColor wybrany = ColorFromRGB(QColor(1, 2, 3));
+            if (liczba) {
+                auto* edycja = Konfig->findChild<QLineEdit*>(nazwa);
+                QVERIFY2(edycja, k.Nazwa);
+                edycja->setText(wpisany);
+            } else {
+                auto* panel = Konfig->findChild<TPanelKoloru*>(nazwa);
+                QVERIFY2(panel, k.Nazwa);
+                Konfig->WybierzKolor = [](const QColor&) { return QColor(1, 2, 3); };
+                QTest::mouseClick(panel, Qt::LeftButton);
+            }
+            Konfig->OK->click();
+            QVERIFY2(FKomunikaty.isEmpty(), k.Nazwa);
+            const TIniFile ini(FSciezka);
+            std::visit(
+                [&](auto pole) {
+                    using P = decltype(pole);
+                    if constexpr (std::is_same_v<P, QString UstawieniaWygladu::*>) {
+                        QCOMPARE(Glowna->Model().Wyglad().*pole, wpisany);
+                        QCOMPARE(ini.ReadString("Cfg", nazwa, "?"), wpisany);
+                    } else if constexpr (std::is_same_v<P, qint32 UstawieniaWygladu::*>) {
+                        QCOMPARE(Glowna->Model().Wyglad().*pole, wybrany);
+                        QCOMPARE(ini.ReadInteger("Cfg", nazwa, 0), wybrany);
+                    } else {
+                        QFAIL(k.Nazwa);
+                    }
+                },
+                k.Pole);
+            // Exactly one field of what the ruler draws took the new value.
+            const StanLinijki po = Glowna->Stan();
+            const int nowa = liczba ? 37 : int(wybrany);
+            int zmienione = 0;
+            for (const ModelLinijki::PoleRysowane& p : ModelLinijki::PolaRysowane())
+                if (po.*p.Rysowane != przed.*p.Rysowane) {
+                    QCOMPARE(po.*p.Rysowane, nowa);
+                    ++zmienione;
+                }
+            QVERIFY2(zmienione == 1, k.Nazwa);
+        }
+    }
+
+    // The dialog applies to the ruler it was given, whatever other ruler there is.
+    void dialogAppliesToItsOwnRuler() {
+        Start();
+        QTemporaryDir inny;
+        QVERIFY(inny.isValid());
+        const std::unique_ptr<TGlowna> druga(new TGlowna(inny.filePath(QStringLiteral("Cfg.ini"))));
+        druga->FormCreate();
+        auto* jej = new TKonfig(druga->Model(), druga.get());
+        jej->FormCreate();
+        const UstawieniaWygladu pierwszej = Glowna->Model().Wyglad();
+        jej->show();
+        jej->Odleglosc1->setText(QStringLiteral("6"));
+        jej->OK->click();
+        QVERIFY(FKomunikaty.isEmpty());
+        QCOMPARE(druga->Stan().FOdleglosc1, 6);
+        QCOMPARE(Glowna->Model().Wyglad(), pierwszej);
+        QVERIFY(!QFile::exists(FSciezka));
     }
 
     void colourDialogCancelledKeepsPanel() {
@@ -438,7 +535,7 @@ private slots:
         QCOMPARE(QColorDialog::customColor(0), QColor(10, 20, 30));  // kept for the run
         QVERIFY2(!QFile::exists(conf), qPrintable(conf));
         Glowna = new TGlowna(FSciezka);  // for cleanup
-        Konfig = new TKonfig(FSciezka, Glowna);
+        Konfig = new TKonfig(Glowna->Model(), Glowna);
     }
 
     // --- font -------------------------------------------------------------------------------

@@ -51,7 +51,7 @@ QStringList NapisyProgramu() {
     QTemporaryDir katalog;
     const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
     const std::unique_ptr<TGlowna> glowna(new TGlowna(sciezka));
-    auto* konfig = new TKonfig(sciezka, glowna.get());
+    auto* konfig = new TKonfig(glowna->Model(), glowna.get());
     konfig->Zbuduj();
     const auto* rozmiar = new TRozmiar(glowna.get());
     const auto* info = new TInfo(glowna.get());
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(katalog.isValid());
         const QString sciezka = katalog.filePath(QStringLiteral("Cfg.ini"));
         Glowna = new TGlowna(sciezka);
-        Konfig = new TKonfig(sciezka, Glowna);
+        Konfig = new TKonfig(Glowna->Model(), Glowna);
         // The dialog goes with the ruler, also when a check fails.
         const std::unique_ptr<TGlowna> wlasciciel(Glowna);
         Glowna->FormCreate();

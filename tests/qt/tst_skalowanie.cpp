@@ -39,7 +39,7 @@ private slots:
         TGlowna ruler(FDir.filePath("Cfg.ini"));
         Glowna = &ruler;
         ruler.FormCreate();
-        TKonfig konfig(FDir.filePath("Cfg.ini"), &ruler);
+        TKonfig konfig(ruler.Model(), &ruler);
         konfig.FormCreate();
         ruler.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ruler));
@@ -71,7 +71,7 @@ private slots:
         // Each dialog grows as it is made (the settings dialog when its controls are).
         std::unique_ptr<QDialog> dialog;
         if (which == 0) {
-            auto konfig = std::make_unique<TKonfig>(FDir.filePath("Cfg.ini"), &ruler);
+            auto konfig = std::make_unique<TKonfig>(ruler.Model(), &ruler);
             konfig->Zbuduj();
             dialog = std::move(konfig);
         }
