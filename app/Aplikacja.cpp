@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QSessionManager>
 
@@ -52,9 +53,11 @@ int Aplikacja::Uruchom() {
     UstawTytulAplikacji(QStringLiteral("Zmierka"));
     setApplicationName(QStringLiteral("Zmierka"));
     setApplicationVersion(QStringLiteral("1.00"));
-    // Read as what it is: a reader left to guess would first load every image plugin.
-    setWindowIcon(
-        QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/zmierka/zmierka32.png"), "PNG"))));
+    // Read as what it is: a reader left to guess loads every image plugin to ask each of them
+    // (QImage's load guesses even when told the format), which the ruler never needs.
+    QImageReader ikona(QStringLiteral(":/zmierka/zmierka32.png"), "png");
+    ikona.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(ikona.read())));
     // Qt's own texts in Polish too, before the first dialog is made.
     WczytajPolskiQt(*this);
     // Cfg.ini is the program's only file: Qt's own dialogs must not keep one of theirs.

@@ -13,8 +13,8 @@
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
+#include "ruler/Dodatki.h"
 #include "ruler/MenuLinijki.h"
-#include "ruler/OknoLupy.h"
 #include "ruler/core/RysowanieLinijki.h"
 #include "settings/Ustawienia.h"
 
@@ -52,15 +52,26 @@ TGlowna::TGlowna(MiejsceUstawien miejsce, QWidget* parent)
     resize(232, 33);
     const Rozmiar2D screen = ScreenSize();
     FModel = new ModelLinijki(FMiejsce, {screen.W, screen.H}, this);
-    connect(FModel, &ModelLinijki::Zmieniony, this, &TGlowna::Zmieniony);
 
+    connect(FModel, &ModelLinijki::Zmieniony, this, &TGlowna::Zmieniony);
     FMenu = ZbudujMenu(DrzewoMenu(), this, FModel);
-    UtworzDodatki();
+    // The one place the additions are made: they follow the model's announcements.
+    FDodatki = new Dodatki(*this, *FModel, FMenu);
 }
 
 TGlowna::~TGlowna() {
-    delete FOknoLupy;
+    // The additions go first, while the window they undo their changes on is whole.
+    delete FDodatki;
+    FDodatki = nullptr;
     if (Glowna == this) Glowna = nullptr;
+}
+
+OknoLupy* TGlowna::Lupka() const {
+    return FDodatki ? FDodatki->Lupka() : nullptr;
+}
+
+QString TGlowna::TekstOdczytu() const {
+    return FDodatki ? FDodatki->TekstOdczytu() : QString();
 }
 
 QAction* TGlowna::Pozycja(const QString& itemName) const {
@@ -183,32 +194,8 @@ StanLinijki TGlowna::Stan() const {
 }
 
 void TGlowna::Zmieniony(const KluczUstawien* k) {
-    // The marks follow by themselves; these are the window's own consequences.
-    const auto jest = [k](auto pole) { return k == &klucz::Wiersz(pole); };
-    if (k->Kto == Wlasciciel::Wyglad) {
-        Odswiez();
-    } else if (jest(&L::OdczytKursora)) {
-        if (U().OdczytKursora) {
-            FKursor.Chce(&FOdczytNarysowany, [this](QPoint) { OdswiezOdczyt(); });
-        } else {
-            FKursor.Puszcza(&FOdczytNarysowany);
-            FModel->UstawPunktA(std::nullopt);
-        }
-        FOdczytNarysowany.clear();
-        Odswiez();
-    } else if (jest(&L::JednostkaOdczytu) || jest(&L::PikseliNaCal) || jest(&L::KolorOdczytu)) {
-        OdswiezOdczyt();
-    } else if (jest(&L::Nieprzezroczystosc)) {
-        // Only a change reaches here: a ruler nobody made transparent keeps its window
-        // exactly as it was.
-        setWindowOpacity(U().Nieprzezroczystosc / 100.0);
-    } else if (jest(&L::PrzenikanieKlikniec)) {
-        ZastosujPrzenikanie();
-        SprawdzDodatki();
-    } else if (jest(&L::Lupa) || jest(&L::PowiekszenieLupy)) {
-        PokazLupe();
-        SprawdzDodatki();
-    }
+    // The marks and the additions follow by themselves; the appearance is the window's own.
+    if (k->Kto == Wlasciciel::Wyglad) Odswiez();
 }
 
 QFont TGlowna::CanvasFont() const {
@@ -278,8 +265,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
     // from a window it manages), and the magnifier goes beside the ruler.
     if (FPierwszeMalowanie) {
         FPierwszeMalowanie = false;
-        if (PrzenikanieKlikniec()) ZastosujPrzenikanie();
-        if (Lupa()) PokazLupe();
+        FDodatki->Zdarzenie(Dodatek::Okno::Namalowana);
     }
     Bezpiecznie([&] {
         QPainter painter(this);
@@ -292,7 +278,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
             pal.setColor(QPalette::Window, rgb);
             setPalette(pal);
         });
-        const std::optional<OdczytRysowany> odczyt = OdczytDoRysowania();
+        const std::optional<OdczytRysowany> odczyt = FDodatki->Rysunek();
         RysujLinijke(canvas, Stan(), ClientWidth(), ClientHeight(), odczyt ? &*odczyt : nullptr);
     });
 }
@@ -302,9 +288,7 @@ void TGlowna::resizeEvent(QResizeEvent* event) {
     // A late notice of an old size is no new size: the guard puts the window right.
     if (event->spontaneous() && FOkno.Nieaktualny({width(), height()})) return;
     Bezpiecznie([&] { FormResize(); });
-    // The grip moved with the corner.
-    if (PrzenikanieKlikniec()) ZastosujPrzenikanie();
-    if (FOknoLupy) PokazLupe();
+    FDodatki->Zdarzenie(Dodatek::Okno::Zmieniona);
 }
 
 void TGlowna::showEvent(QShowEvent* event) {
@@ -312,18 +296,31 @@ void TGlowna::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         UkryjNaPaskuIUtrzymaj(this);
         Bezpiecznie([&] { FormActivate(); });
-        if (PrzenikanieKlikniec()) ZastosujPrzenikanie();
+        FDodatki->Zdarzenie(Dodatek::Okno::Pokazywana);
         FPierwszeMalowanie = true;
     }
     QWidget::showEvent(event);
     // Back from a minimise: where the ruler is is known.
-    if (event->spontaneous() && Lupa()) PokazLupe();
+    if (event->spontaneous()) FDodatki->Zdarzenie(Dodatek::Okno::Przywrocona);
+}
+
+void TGlowna::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A move of the program's own is told before the window manager has made it: the place
+    // asked for is where the ruler goes. One the window manager reports has been made.
+    FDodatki->Zdarzenie(Dodatek::Okno::Przesunieta,
+                        event->spontaneous() ? std::nullopt : std::optional(event->pos()));
+}
+
+void TGlowna::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    FDodatki->Zdarzenie(Dodatek::Okno::Ukryta);
 }
 
 void TGlowna::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Bezpiecznie([&] { FormActivate(); });
-        PodniesLupe();
+        FDodatki->Zdarzenie(Dodatek::Okno::Podniesiona);
     }
     QWidget::changeEvent(event);
 }

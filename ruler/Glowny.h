@@ -8,15 +8,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <optional>
-#include <vector>
+#include <memory>
 
 #include "platform/widgets/OpiekunOkna.h"
 #include "platform/widgets/SledzenieKursora.h"
 #include "ruler/ModelLinijki.h"
 #include "ruler/core/Geometria.h"
-#include "ruler/core/Lupa.h"
-#include "ruler/core/Odczyt.h"
 #include "ruler/core/RysowanieLinijki.h"
 #include "ruler/core/StanLinijki.h"
 #include "settings/Klucze.h"
@@ -26,6 +23,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class OknoLupy;
+class Dodatki;
 
 class TGlowna : public QWidget {
     Q_OBJECT
@@ -70,23 +68,37 @@ public:
     // How it looks is the model's appearance (ModelLinijki::UstawWyglad): the window repaints
     // when a member of it changes.
 
-    // See-through and magnifier: each operation does its whole job (the window, the menu's
-    // marks, the magnifier's window).
+    // The additions under "Dodatki" (opacity, clicks through the body, the magnifier, the
+    // pointer's readout) are objects of their own, made by Dodatki as their keys turn on; the
+    // window hands them its events. Their keys as the model holds them, and the changes
+    // through it (each addition follows):
     int Nieprzezroczystosc() const { return U().Nieprzezroczystosc; }  // per cent
     bool PrzenikanieKlikniec() const { return U().PrzenikanieKlikniec; }
     bool Lupa() const { return U().Lupa; }
     int PowiekszenieLupy() const { return U().PowiekszenieLupy; }
-    // The opacity, per cent, through the window manager's property (seen where a compositor
-    // runs); kept within the stored key's range.
-    void UstawNieprzezroczystosc(int procent);
-    // Pointer events pass through the ruler's body to the window below; only the resize grip
-    // stays the ruler's (it still resizes, and its right click opens the menu).
-    void UstawPrzenikanie(bool wlaczone);
-    // The magnifier's window beside the ruler (shown while the ruler shows and the screen can
-    // be read).
-    void UstawLupe(bool wlaczona);
+    bool OdczytKursora() const { return U().OdczytKursora; }
+    // The stored number of the unit (JednostkaOdczytu), as the file has it.
+    int JednostkaOdczytu() const { return U().JednostkaOdczytu; }
+    bool PunktA() const { return FModel->PunktA().has_value(); }
+    // Kept within the stored key's range.
+    void UstawNieprzezroczystosc(int procent) {
+        FModel->Ustaw(&UstawieniaLinijki::Nieprzezroczystosc, procent);
+    }
+    void UstawPrzenikanie(bool wlaczone) {
+        FModel->Ustaw(&UstawieniaLinijki::PrzenikanieKlikniec, wlaczone);
+    }
+    void UstawLupe(bool wlaczona) { FModel->Ustaw(&UstawieniaLinijki::Lupa, wlaczona); }
+    // The additions that exist now.
+    Dodatki& Dodatkowe() const { return *FDodatki; }
     // The magnifier's window, while it exists (tests look into it).
-    OknoLupy* Lupka() const { return FOknoLupy; }
+    OknoLupy* Lupka() const;
+    // The reading as it is shown and copied; empty while the readout is off.
+    QString TekstOdczytu() const;
+    // Where the pointer is followed, for everything that needs it.
+    SledzenieKursora& Kursor() { return FKursor; }
+    // Whether the first paint after a showing has come: the X server has the window in place.
+    bool Namalowana() const { return !FPierwszeMalowanie; }
+    void Odswiez();  // request a repaint
 
     // The number font (canvas font): the model's face and height, in the old convention.
     QString CanvasFontName() const { return FModel->Wyglad().CzcionkaName; }
@@ -139,25 +151,6 @@ public:
     void Pomoc1Click();
     void Wyjcie1Click();
 
-    // --- The pointer's readout (menu "Dodatki", keys K, Space, Escape, Ctrl+C) -------------
-    bool OdczytKursora() const { return U().OdczytKursora; }
-    // The stored number of the unit (JednostkaOdczytu), as the file has it.
-    int JednostkaOdczytu() const { return U().JednostkaOdczytu; }
-    bool PunktA() const { return FModel->PunktA().has_value(); }
-    // The reading as it is shown and copied; empty while the readout is off.
-    QString TekstOdczytu() const;
-    // The readout on or off: its mark, the following of the pointer, the repaint.
-    void UstawOdczyt(bool wlaczony);
-    // The unit by its stored number, with its marks and the repaint.
-    void UstawJednostke(int jednostka);
-    // Point A where the pointer is now; and A let go of.
-    void ZaznaczPunktA();
-    void UsunPunktA();
-    // The reading as shown, to the clipboard (nothing while the readout is off).
-    void KopiujOdczyt();
-    // Where the pointer is followed, for everything that needs it.
-    SledzenieKursora& Kursor() { return FKursor; }
-
     // The ends of a session, where nobody can answer a box: ZapiszCicho saves the state as a
     // close does and writes a refusal to standard error; Zakoncz does that and closes the
     // ruler for good (a later close request ends it without saving again).
@@ -192,9 +185,6 @@ protected:
 
 private:
     const UstawieniaLinijki& U() const { return FModel->Linijka(); }
-    // What follows a change of a ruler's key in the model besides the marks.
-    void Zmieniony(const KluczUstawien* klucz);
-    void Odswiez();  // request a repaint
     // The orientation field and its marks alone, for the operations that set the size
     // themselves (loading, docking, the turn).
     void ZmienKierunek(bool pozioma);
@@ -202,25 +192,8 @@ private:
     void UstawOkno(const Okno& cel);    // place and size at once, with the minimum lifted meanwhile
     void WykonajUmieszczenie(Komenda komenda);
     void UstawMinimum();
-    // See-through and magnifier (GlownyDodatki.cpp).
-    void UtworzDodatki();        // the notes on unavailable entries, made once
-    void SprawdzDodatki();       // which entries can work now: as a menu level opens
-    void ZastosujPrzenikanie();  // the input shape for the current size
-    // Shows the magnifier when it should show, beside the ruler at `miejsce` (else where it is).
-    void PokazLupe(std::optional<QPoint> miejsce = std::nullopt);
-    std::vector<PasSkali> PasySkali() const;  // what the scale takes across the ruler
-    void PodniesLupe();                       // the magnifier above the ruler raised
-    bool KlawiszDodatkow(QKeyEvent* event);   // P, L, Ctrl+C; true when handled
-
-    // The readout's keys; true when the key was one of them.
-    bool KlawiszOdczytu(QKeyEvent* event);
-    // What the units need now: the desktop's factor, the screen's pixels per inch, the length.
-    MiaryOdczytu Miary() const;
-    // The readout as it is to be painted now (nothing while it is off).
-    std::optional<OdczytRysowany> OdczytDoRysowania() const;
-    // A new pointer place: a repaint when the picture changes.
-    void OdswiezOdczyt();
-
+    // The model's announcement, for what is the window's own (the appearance).
+    void Zmieniony(const KluczUstawien* klucz);
     ModelLinijki* FModel;  // a child of the window
     QMenu* FMenu = nullptr;
 
@@ -238,17 +211,12 @@ private:
     int FOdswiezenia = 0;
     bool FZakonczona = false;         // the state is saved and the ruler closed
     bool FPierwszeMalowanie = false;  // the first paint after a showing is still to come
-    OknoLupy* FOknoLupy = nullptr;
-    QAction* FBrakKompozytora = nullptr;  // notes why entries are disabled
-    QAction* FBrakKsztaltu = nullptr;
-    QAction* FBrakEkranu = nullptr;
     // Where the window really is, and the changes of place and size it holds to.
     OpiekunOkna FOkno{this};
 
-    // What the readout's last repaint request showed, to skip equal ones; its state is the
-    // model's and the pointer's place comes from FKursor.
-    QString FOdczytNarysowany;
-    SledzenieKursora FKursor;
+    SledzenieKursora FKursor;  // shared by the readout and the magnifier
+    // The additions, made and put away as their keys change; a child of the window.
+    Dodatki* FDodatki = nullptr;
 };
 
 extern TGlowna* Glowna;

@@ -1,24 +1,16 @@
 // TGlowna: the keyboard. Arrows move the ruler by a pixel (Shift: ten); Ctrl with the arrows
 // that point along the ruler (Right/Left when horizontal, Down/Up when vertical) make it longer
 // or shorter, the other two do nothing; the Menu key and Shift+F10 open the menu. The
-// additions' keys are asked first (GlownyOdczyt.cpp, GlownyDodatki.cpp).
+// additions' keys are asked first, in their table's order (Dodatki.cpp).
 #include <QAction>
 #include <QKeyEvent>
 
 #include "platform/widgets/RaportBledu.h"
+#include "ruler/Dodatki.h"
 #include "ruler/Glowny.h"
 
 void TGlowna::keyPressEvent(QKeyEvent* event) {
-    // The additions' keys, in the order they are asked: the first that takes a key has it.
-    // Ctrl+C belongs to both: the reading is copied while the readout is on, the magnifier's
-    // colour otherwise.
-    using Klawisz = bool (TGlowna::*)(QKeyEvent*);
-    static constexpr Klawisz kDodatki[] = {
-        &TGlowna::KlawiszOdczytu,   // K; Space, Escape, Ctrl+C while the readout is on
-        &TGlowna::KlawiszDodatkow,  // P, L; Ctrl+C while the magnifier shows
-    };
-    for (const auto klawisz : kDodatki)
-        if ((this->*klawisz)(event)) return;
+    if (FDodatki->Klawisz(event)) return;
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (event->key() == Qt::Key_Menu ||
         (event->key() == Qt::Key_F10 && (mods & Qt::ShiftModifier))) {

@@ -9,6 +9,7 @@
 
 #include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
+#include "ruler/Dodatki.h"
 #include "ruler/Glowny.h"
 
 QRect TGlowna::ObszarChwytu() const {
@@ -34,7 +35,7 @@ void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
 }
 
 void TGlowna::mousePressEvent(QMouseEvent* event) {
-    PodniesLupe();
+    FDodatki->Zdarzenie(Dodatek::Okno::Podniesiona);
     const QPoint p = event->position().toPoint();
     if (WMNCHitTest(p)) {
         // The grip acts as a border: the ruler's own mouse handlers never see it.

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +9,7 @@
 
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/OknoX11.h"
+#include "platform/widgets/SledzenieKursora.h"
 #include "settings/Klucze.h"
 #include "settings/Ustawienia.h"
 
@@ -20,8 +20,9 @@ constexpr int kKlatkaMs = 16;   // about 60 looks a second
 const QColor kTlo(64, 64, 64);  // where the view shows no screen (past the desktop's edge)
 }  // namespace
 
-OknoLupy::OknoLupy()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+OknoLupy::OknoLupy(SledzenieKursora& kursor)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      FSledzenie(kursor) {
     setObjectName(QStringLiteral("Lupa"));
     setWindowTitle(QStringLiteral("Lupa"));
     // It shows beside the ruler without taking the keyboard from it.
@@ -29,7 +30,11 @@ OknoLupy::OknoLupy()
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(BokWidokuLupy + 2 * kRamka, BokWidokuLupy + 2 * kRamka + kPasek);
     FZegar.setInterval(kKlatkaMs);
-    connect(&FZegar, &QTimer::timeout, this, &OknoLupy::Sprawdz);
+    connect(&FZegar, &QTimer::timeout, this, [this] { Sprawdz(FOstatni); });
+}
+
+OknoLupy::~OknoLupy() {
+    if (FSledzi) FSledzenie.Puszcza(this);
 }
 
 void OknoLupy::UstawPowiekszenie(int powiekszenie) {
@@ -37,7 +42,7 @@ void OknoLupy::UstawPowiekszenie(int powiekszenie) {
     if (powiekszenie == FPowiekszenie) return;
     FPowiekszenie = powiekszenie;
     FKursor = {-1, -1};  // look afresh
-    Sprawdz();
+    if (isVisible()) Sprawdz(FOstatni);
 }
 
 QString OknoLupy::TekstKoloru() const {
@@ -48,8 +53,8 @@ void OknoLupy::KopiujKolor() {
     if (QClipboard* c = QGuiApplication::clipboard()) c->setText(TekstKoloru());
 }
 
-void OknoLupy::Sprawdz() {
-    const QPoint k = QCursor::pos();
+void OknoLupy::Sprawdz(QPoint k) {
+    FOstatni = k;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect();
     const ProbkaLupy p = Probka({k.x(), k.y()}, FPowiekszenie, BokWidokuLupy,
@@ -122,13 +127,17 @@ void OknoLupy::showEvent(QShowEvent* event) {
     }
     QWidget::showEvent(event);
     FKursor = {-1, -1};
-    Sprawdz();
+    // Told at once of where the pointer is now, then of each move.
+    FSledzi = true;
+    FSledzenie.Chce(this, [this](QPoint k) { Sprawdz(k); });
     FZegar.start();
 }
 
 void OknoLupy::hideEvent(QHideEvent* event) {
     // Hidden, it costs nothing: no timer runs.
     FZegar.stop();
+    if (FSledzi) FSledzenie.Puszcza(this);
+    FSledzi = false;
     FObraz = QImage();
     QWidget::hideEvent(event);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The magnifier: a small frameless window, always on top, beside the ruler, showing the
 // screen's pixels around the pointer enlarged (each a square), a crosshair on the pointer's
-// pixel and that pixel's colour as #RRGGBB. It looks at the pointer once a frame while it
-// shows, and does nothing at all while hidden.
+// pixel and that pixel's colour as #RRGGBB. While it shows, it hears of the pointer's moves
+// from the ruler's pointer tracker, and looks at the pixels under the pointer again once a
+// frame (they change under a still pointer too); hidden, it does nothing at all.
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
@@ -10,13 +11,17 @@
 
 #include "ruler/core/Lupa.h"
 
+class SledzenieKursora;
+
 class OknoLupy : public QWidget {
     Q_OBJECT
 
 public:
     // A window of its own (no parent): a window manager places a window made for another one
     // over that one, not where it asks.
-    OknoLupy();
+    // kursor: where the pointer is followed; it must outlive the window's showing.
+    explicit OknoLupy(SledzenieKursora& kursor);
+    ~OknoLupy() override;
 
     // Screen pixels to view pixels (kept within the stored key's range).
     void UstawPowiekszenie(int powiekszenie);
@@ -28,9 +33,9 @@ public:
     // Puts the colour's text on the clipboard.
     void KopiujKolor();
 
-    // One look at the pointer and the screen (what the timer does each frame); repaints only
-    // when something changed.
-    void Sprawdz();
+    // One look at the screen around the pointer at `kursor`; repaints only when something
+    // changed.
+    void Sprawdz(QPoint kursor);
 
 signals:
     // The window manager closed the window (Alt+F4 on it, its close request).
@@ -44,7 +49,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTimer FZegar;
+    SledzenieKursora& FSledzenie;
+    bool FSledzi = false;  // told of the pointer's moves now
+    QTimer FZegar;         // the next look at the pixels
+    QPoint FOstatni;       // the pointer's last place told
     int FPowiekszenie = 8;
     QPoint FKursor{-1, -1};
     ProbkaLupy FProbka;

@@ -17,6 +17,7 @@
 
 #include "platform/Powloka.h"
 #include "platform/widgets/RaportBledu.h"
+#include "ruler/Dodatki.h"
 #include "ruler/Glowny.h"
 #include "ruler/MenuLinijki.h"
 #include "ruler/OknoLupy.h"
@@ -704,6 +705,46 @@ private slots:
         QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
         QVERIFY2(QGuiApplication::clipboard()->text().startsWith(u'#'),
                  qPrintable(QGuiApplication::clipboard()->text()));
+    }
+
+    // An addition exists only while it is on: a ruler nobody gave one has none and follows
+    // no pointer; turned off, each is gone with what it did (the pointer let go, the
+    // magnifier's window gone, the window opaque again).
+    void additionsExistOnlyWhileOn_data() {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::addColumn<bool>("kursor");  // it follows the pointer while on
+        QTest::addColumn<Operacja>("wylacz");
+        // clang-format off
+        QTest::newRow("readout") << QByteArray("OdczytKursora=1") << true << Operacja([](TGlowna& g) { QTest::keyClick(&g, Qt::Key_K); });
+        QTest::newRow("opacity") << QByteArray("Nieprzezroczystosc=50") << false << Operacja([](TGlowna& g) { g.UstawNieprzezroczystosc(100); });
+        QTest::newRow("clicks through") << QByteArray("PrzenikanieKlikniec=1") << false << Operacja([](TGlowna& g) { g.UstawPrzenikanie(false); });
+        QTest::newRow("magnifier") << QByteArray("Lupa=1") << true << Operacja([](TGlowna& g) { QTest::keyClick(&g, Qt::Key_L); });
+        // clang-format on
+    }
+
+    void additionsExistOnlyWhileOn() {
+        QFETCH(QByteArray, cfg);
+        QFETCH(bool, kursor);
+        QFETCH(Operacja, wylacz);
+        auto g = Create("[Cfg]\nX=100\nY=100\n");
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        QVERIFY(g->Dodatkowe().Puste() && !g->Kursor().Dziala() && !g->Lupka());
+        QVERIFY(g->close());
+
+        g = Create("[Cfg]\nX=100\nY=100\n" + cfg + "\n");
+        QVERIFY(!g->Dodatkowe().Puste());
+        g->show();
+        QVERIFY(QTest::qWaitForWindowExposed(g.get()));
+        // The magnifier hears of the pointer from the ruler's tracker once its window shows.
+        QTRY_COMPARE(g->Kursor().Dziala(), kursor);
+        wylacz(*g);
+        QVERIFY(g->Dodatkowe().Puste());
+        QVERIFY(!g->Kursor().Dziala() && !g->Lupka() && !g->PunktA());
+        QCOMPARE(g->windowOpacity(), 1.0);
+        // The magnifier's window is gone, not hidden.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(w->objectName() != "Lupa", "a magnifier's window is left");
     }
 
     // The additions' keys are written once changed, kept as the file has them otherwise (an
