@@ -11,6 +11,7 @@
 
 #include "platform/QPainterCanvas.h"
 #include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/MiejsceX11.h"
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
 #include "ruler/Dodatki.h"
@@ -136,7 +137,11 @@ void TGlowna::UstawMinimum() {
 }
 
 void TGlowna::UstawRozmiar(Rozmiar2D size) {
-    if (size == ClientSize()) {
+    // Qt's idea of the size can still be the one asked for before (its notice from the X
+    // server not yet come): only where the server agrees is the window already that size.
+    const std::optional<QRect> serwer = isVisible() ? GeometriaWgSerwera(this) : std::nullopt;
+    const bool naSerwerze = !serwer || serwer->size() == QSize(size.W, size.H);
+    if (size == ClientSize() && naSerwerze) {
         UstawMinimum();  // the orientation may have changed all the same
         return;
     }
