@@ -51,7 +51,7 @@ for k in $keys; do
             for p in "${prefixes[@]}"; do found+=("$p$(name "$k")"); done
             ;;
         *)
-            line=$(grep -o "$k[^|{]*" "$window") # up to the next || or {
+            line=$(grep -o "${k}[^|{]*" "$window") # up to the next || or {
             p=
             [[ $line == *Qt::ControlModifier* ]] && p+=Ctrl+
             [[ $line == *Qt::ShiftModifier* ]] && p+=Shift+
