@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a new user reads: the help text fits 72 columns and says where the settings are; the
 # manual page names every menu entry and the environment it reads; the README's pictures
-# exist; the licence is the same in LICENSE, the Debian copyright file and the About box.
+# exist and are installed with it; the licence is the same in LICENSE, the Debian copyright
+# file and the About box.
 set -uo pipefail
 src=${ZMIERKA_SRC:?}
 fail() {
@@ -32,8 +33,11 @@ for var in XDG_CONFIG_HOME QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR Xft.dpi; do
 done
 grep -q '/usr/share/doc/zmierka/README.md' <<<"$man" || fail "the manual page does not name the installed README"
 
+# The installed README shows its pictures too: each is installed beside it.
+installed=$(sed -n '/^install(FILES docs\//,/DESTINATION/p' "$src/CMakeLists.txt")
 for picture in $(grep -o 'docs/[a-z-]*\.png' "$src/README.md"); do
     [[ -s $src/$picture ]] || fail "the README shows $picture, which does not exist"
+    grep -qF " $picture" <<<"$installed" || fail "the README shows $picture, which CMakeLists.txt does not install"
 done
 
 grep -q '^MIT License' "$src/LICENSE" || fail "LICENSE is not the MIT licence"
