@@ -1,5 +1,6 @@
 #include "platform/GeometriaOkna.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 bool RosniePozaEkran(Polozenie at, Rozmiar2D before, Rozmiar2D after, const Ekran& area) {
@@ -7,6 +8,25 @@ bool RosniePozaEkran(Polozenie at, Rozmiar2D before, Rozmiar2D after, const Ekra
     const qint64 bottom = qint64(area.Pozycja.Y) + area.Rozmiar.H;
     return (after.W > before.W && qint64(at.X) + after.W > right) ||
            (after.H > before.H && qint64(at.Y) + after.H > bottom);
+}
+
+int EkranNajwiekszejCzesci(std::span<const Ekran> ekrany, const Okno& okno) {
+    // In 64 bits: a window may lie anywhere in the 32-bit range.
+    const auto wspolna = [](qint64 a, qint64 dlA, qint64 b, qint64 dlB) {
+        return std::max<qint64>(0, std::min(a + dlA, b + dlB) - std::max(a, b));
+    };
+    int najlepszy = -1;
+    qint64 najwiecej = 0;
+    for (std::size_t i = 0; i < ekrany.size(); ++i) {
+        const Ekran& e = ekrany[i];
+        const qint64 czesc = wspolna(okno.Pozycja.X, okno.Rozmiar.W, e.Pozycja.X, e.Rozmiar.W) *
+                             wspolna(okno.Pozycja.Y, okno.Rozmiar.H, e.Pozycja.Y, e.Rozmiar.H);
+        if (czesc > najwiecej) {
+            najwiecej = czesc;
+            najlepszy = int(i);
+        }
+    }
+    return najlepszy;
 }
 
 void StrazGeometrii::Uzbroj(Okno cel, Polozenie kursor, int poprawki) {

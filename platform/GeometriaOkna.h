@@ -2,6 +2,7 @@
 // A window's place and size as plain structs, and the guard that holds a window to the
 // geometry it asked the window system for. Plain arithmetic: the screen is always passed in.
 #include <QtGlobal>
+#include <span>
 
 struct Rozmiar2D {
     int W = 0;
@@ -27,6 +28,10 @@ struct Okno {
     Rozmiar2D Rozmiar;
     friend bool operator==(const Okno&, const Okno&) = default;
 };
+
+// Which of the screens holds the largest part of the window: its index, the first of equal
+// ones; -1 when none holds any of it.
+int EkranNajwiekszejCzesci(std::span<const Ekran> ekrany, const Okno& okno);
 
 // Whether changing the size from `before` to `after` with the top-left corner kept at `at`
 // grows the window past the right or bottom edge of the screen area it lies in. Asked that

@@ -12,8 +12,20 @@ QStringList KatalogiTlumaczenQt() {
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
-bool WczytajPolskiQt(QCoreApplication& app) {
+void UzyjDialogowQt() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void ZapewnijPolskiQt() {
+    static bool wczytany = false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (wczytany || !app) return;
+    wczytany = true;
+    WczytajPolskiQt(*app);
+}
+
+bool WczytajPolskiQt(QCoreApplication& app) {
+    UzyjDialogowQt();
     const QStringList katalogi = KatalogiTlumaczenQt();
     for (const QString& katalog : katalogi) {
         // By its exact file name, not the locale's (QTranslator would fall back to shorter

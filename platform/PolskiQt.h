@@ -12,6 +12,13 @@ class QCoreApplication;
 QStringList KatalogiTlumaczenQt();
 
 // Installs Qt's Polish catalogue into APP and keeps Qt's own dialogs (a desktop's native
-// ones speak the system's language). Call before any dialog is made. False, with one line
-// on stderr, when no catalogue is found: Qt's texts then stay English.
+// ones speak the system's language). False, with one line on stderr, when no catalogue is
+// found: Qt's texts then stay English.
 bool WczytajPolskiQt(QCoreApplication& app);
+
+// At start: Qt's own dialogs, not a desktop's native ones. The catalogue waits for the first
+// window that shows Qt's texts (ZapewnijPolskiQt): a ruler that never opens one never reads it.
+void UzyjDialogowQt();
+// Installs the catalogue into the running application once, at the first call; call it as a
+// dialog or a message box is made (Qt retranslates what exists when it arrives).
+void ZapewnijPolskiQt();

@@ -37,7 +37,7 @@ int PikseleDlaKomorki(const QFont& font, int cell) {
 
 }  // namespace
 
-QFont CzcionkaZWysokosci(const QString& face, int height) {
+QFont CzcionkaZWysokosci(const QString& face, int height, qreal skala) {
     QFont font(face);
     font.setStyle(QFont::StyleNormal);
     font.setWeight(QFont::Normal);
@@ -46,6 +46,9 @@ QFont CzcionkaZWysokosci(const QString& face, int height) {
     // The old canvas placed glyphs by their own advances, without kerning pairs.
     font.setKerning(false);
     height = std::clamp(height, -NajwiekszaWysokoscCzcionki, NajwiekszaWysokoscCzcionki);
+    if (skala > 0 && skala != 1.0)
+        height = int(std::clamp<double>(std::round(height * skala), -NajwiekszaWysokoscCzcionki,
+                                        NajwiekszaWysokoscCzcionki));
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height > 0) {

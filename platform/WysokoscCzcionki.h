@@ -11,8 +11,9 @@
 inline constexpr int NajwiekszaWysokoscCzcionki = 256;
 
 // QFont for a face and a height in the old convention, regular style. Height 0 keeps the
-// default size, as the old font mapper did.
-QFont CzcionkaZWysokosci(const QString& face, int height);
+// default size, as the old font mapper did. A height means pixels of a desktop at factor 1:
+// `skala` (the desktop's factor) multiplies it, as it grows every other window's text.
+QFont CzcionkaZWysokosci(const QString& face, int height, qreal skala = 1.0);
 
 // Height in the old convention for a point size chosen in a font dialog at a screen's dpi:
 // -round(pt * dpi / 72), halves rounded away from zero.

@@ -11,10 +11,12 @@ ZM_LOG_DIR=$ZM_BUILD_DIR/logs
 # texts, the Debian package's tools, the style checks' tools, then what the real-window tests
 # and the no-display mode of scripts/run use.
 ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-dev
-    libbenchmark-dev libxcb1-dev libxcb-shape0-dev libxcb-xinput-dev libxcb-xtest0-dev
+    libbenchmark-dev libxcb1-dev libxcb-shape0-dev libxcb-xinput-dev libxcb-randr0-dev
+    libxcb-xtest0-dev
     fonts-liberation2 xdg-utils qt6-translations-l10n
     dpkg-dev lintian clang-format shellcheck
-    xvfb openbox xdotool x11-utils x11-xkb-utils imagemagick xclip xcompmgr)
+    xvfb openbox xdotool x11-utils x11-xkb-utils imagemagick xclip xcompmgr
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 
 # The virtual screen; a test of a scaled desktop asks for a larger one.
 ZM_SCREEN_SIZE=${ZM_SCREEN_SIZE:-1024x768x24}
@@ -260,21 +262,31 @@ zm_openbox_config() {
 # and says which when it accepts connections) and openbox on it; waits until openbox manages the
 # screen. Sets ZM_VDISPLAY (":N"), ZM_XVFB_PID and ZM_WM_PID. Stop with zm_stop_virtual_display.
 # Call it from a script, not an interactive shell (setsid must not fork for $! to be right).
+# With ZM_X_SERVER=dummy the X server is Xorg with its dummy driver instead, whose monitors can
+# be set (xrandr --setmonitor), which Xvfb's cannot: a test of two monitors asks for it. That
+# needs root, Xorg and its dummy driver (zm_dummy_display_ready says whether they are here).
 zm_start_virtual_display() {
     local dir=$1 numfile=$1/xvfb.display
     shift
     : >"$numfile"
     # setsid: a Ctrl+C in the terminal reaches only the script, which then closes the program
     # before it stops the display (X servers and openbox quit on SIGINT by themselves).
-    setsid Xvfb -displayfd 3 -screen 0 "$ZM_SCREEN_SIZE" -nolisten tcp -br -noreset "$@" \
-        3>"$numfile" </dev/null >"$dir/xvfb.log" 2>&1 &
+    if [[ ${ZM_X_SERVER:-} == dummy ]]; then
+        zm_dummy_config "$dir"
+        setsid Xorg -displayfd 3 -config "$dir/xorg.conf" -configdir "$dir/xorg.conf.d" \
+            -logfile "$dir/xorg.log" -nolisten tcp -noreset -novtswitch -sharevts "$@" \
+            3>"$numfile" </dev/null >"$dir/xvfb.log" 2>&1 &
+    else
+        setsid Xvfb -displayfd 3 -screen 0 "$ZM_SCREEN_SIZE" -nolisten tcp -br -noreset "$@" \
+            3>"$numfile" </dev/null >"$dir/xvfb.log" 2>&1 &
+    fi
     ZM_XVFB_PID=$!
     # Xvfb writes the number and a newline in one go once it accepts connections.
     zm_wait_until 15 eval "grep -qx '[0-9][0-9]*' '$numfile' || ! zm_alive $ZM_XVFB_PID"
     local num
     num=$(head -n1 "$numfile" 2>/dev/null)
     [[ $num =~ ^[0-9]+$ ]] && zm_alive "$ZM_XVFB_PID" ||
-        zm_die "Starting the virtual display (Xvfb) failed: read $dir/xvfb.log."
+        zm_die "Starting the virtual display (${ZM_X_SERVER:-Xvfb}) failed: read $dir/xvfb.log."
     ZM_VDISPLAY=:$num
 
     zm_openbox_config "$dir/openbox-rc.xml"
@@ -285,6 +297,55 @@ zm_start_virtual_display() {
     zm_alive "$ZM_WM_PID" && DISPLAY=$ZM_VDISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
         grep -q 'window id' ||
         zm_die "Starting the window manager (openbox) on $ZM_VDISPLAY failed: read $dir/openbox.log."
+}
+
+# zm_dummy_display_ready: Xorg's dummy driver can be started here (root, Xorg, the driver).
+zm_dummy_display_ready() {
+    ((EUID == 0)) && command -v Xorg >/dev/null &&
+        compgen -G '/usr/lib/xorg/modules/drivers/dummy_drv.so' >/dev/null
+}
+
+# zm_dummy_config DIR: DIR/xorg.conf for a dummy screen of ZM_SCREEN_SIZE (WxHxDEPTH), a mode of
+# exactly that size and one of half its width (two outputs side by side fill it), and an empty
+# DIR/xorg.conf.d so no system setting is read.
+zm_dummy_config() {
+    local w h depth
+    IFS=x read -r w h depth <<<"$ZM_SCREEN_SIZE"
+    mkdir -p "$1/xorg.conf.d"
+    # Modes at 60 Hz whose timings fit the monitor's wide ranges; the dummy shows nothing.
+    local modes='' mw
+    for mw in "$w" $((w / 2)); do
+        modes+=$(awk -v w="$mw" -v h="$h" 'BEGIN { ht = w + 160; vt = h + 20
+            printf "    Modeline \"%dx%d\" %.2f %d %d %d %d %d %d %d %d\n", w, h, ht * vt * 60 / 1e6,
+                w, w + 40, w + 80, ht, h, h + 3, h + 6, vt }')$'\n'
+    done
+    cat >"$1/xorg.conf" <<EOF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+EndSection
+Section "Device"
+    Identifier "zm-device"
+    Driver "dummy"
+    VideoRam $((w * h * 4 / 1024 + 4096))
+EndSection
+Section "Monitor"
+    Identifier "zm-monitor"
+    HorizSync 1.0-2000.0
+    VertRefresh 1.0-200.0
+${modes}EndSection
+Section "Screen"
+    Identifier "zm-screen"
+    Device "zm-device"
+    Monitor "zm-monitor"
+    DefaultDepth $depth
+    SubSection "Display"
+        Depth $depth
+        Modes "${w}x${h}"
+        Virtual $w $h
+    EndSubSection
+EndSection
+EOF
 }
 
 # Stops the openbox and Xvfb that zm_start_virtual_display started, and nothing else.

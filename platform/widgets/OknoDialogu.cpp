@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include "platform/PolskiQt.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
@@ -84,6 +85,7 @@ private:
 
 void UstawRamkeDialogu(QDialog* dialog, bool stayOnTop,
                        std::function<void()> onWindowManagerClose) {
+    ZapewnijPolskiQt();  // Qt's own texts in it (edit menus, Qt's dialogs it opens)
     Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (stayOnTop) flags |= Qt::WindowStaysOnTopHint;
     dialog->setWindowFlags(flags);

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <vector>
 
 #include "platform/WymiaryLinijki.h"
 #include "platform/widgets/OknoX11.h"
@@ -62,6 +63,27 @@ void OpiekunOkna::Zadaj(const QRect& cel, const std::optional<QRect>& serwer) {
 Ekran OpiekunOkna::ObszarEkranu(QPoint at) {
     const QScreen* screen = QGuiApplication::screenAt(at);
     if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {{0, 0}, {MinimalnaDlugosc, Grubosc}};
+    const QRect g = screen->availableGeometry();
+    return {{g.x(), g.y()}, {g.width(), g.height()}};
+}
+
+QScreen* OpiekunOkna::EkranOkna(const QRect& okno) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<Ekran> ekrany;
+    for (const QScreen* s : screens) {
+        const QRect g = s->geometry();
+        ekrany.push_back({{g.x(), g.y()}, {g.width(), g.height()}});
+    }
+    const int i =
+        EkranNajwiekszejCzesci(ekrany, {{okno.x(), okno.y()}, {okno.width(), okno.height()}});
+    if (i >= 0) return screens[i];
+    if (QScreen* s = QGuiApplication::screenAt(okno.center())) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+Ekran OpiekunOkna::ObszarEkranu(const QRect& okno) {
+    const QScreen* screen = EkranOkna(okno);
     if (!screen) return {{0, 0}, {MinimalnaDlugosc, Grubosc}};
     const QRect g = screen->availableGeometry();
     return {{g.x(), g.y()}, {g.width(), g.height()}};

@@ -11,6 +11,7 @@
 
 #include "platform/GeometriaOkna.h"
 
+class QScreen;
 class QWidget;
 
 class OpiekunOkna {
@@ -45,6 +46,10 @@ public:
 
     // The work area of the screen holding a point (the primary one when none does).
     static Ekran ObszarEkranu(QPoint at);
+    // The screen holding the largest part of a window's rectangle (the one under its middle
+    // when none holds any, else the primary one); and its work area.
+    static QScreen* EkranOkna(const QRect& okno);
+    static Ekran ObszarEkranu(const QRect& okno);
 
 private:
     void UstawGeometrie(const Okno& cel);

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
+#include "platform/PolskiQt.h"
 #include "platform/Srodowisko.h"
 #include "platform/widgets/OknoDialogu.h"
 
@@ -31,6 +33,7 @@ class OknoKomunikatu : public QMessageBox {
 public:
     OknoKomunikatu(Icon icon, const QString& text)
         : QMessageBox(icon, Tytul(), text, NoButton, WlascicielKomunikatu()) {
+        ZapewnijPolskiQt();  // its buttons' texts
         // Modal first: setting the modality resets the window's hints.
         setWindowModality(Qt::ApplicationModal);
         // Above an owner that stays on top: a transient alone would stack it below.
@@ -45,12 +48,28 @@ protected:
         // with the desktop, as with Qt's own scaling, or every text would wrap twice as early.
         const qreal f = SkalaUkladu();
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        if (label && f > 1.01 && screen()) {
-            const int line = label->fontMetrics().horizontalAdvance(label->text());
-            const int limit = std::min(int(500 * f), screen()->availableGeometry().width() / 2);
+        const bool skalowany = label && f > 1.01 && screen();
+        if (skalowany) {
+            // Its longest line, as one line when it was one at factor 1.
+            int line = 0;
+            for (const QString& l : label->text().split(u'\n'))
+                line = std::max(line, label->fontMetrics().horizontalAdvance(l) + 1);
+            const int limit = std::min(int(500 * f), screen()->availableGeometry().width() * 3 / 4);
             label->setMinimumWidth(std::min(line, limit));
         }
         QMessageBox::showEvent(event);  // sizes the box to its text
+        if (skalowany && layout()) {
+            // Qt caps a box at 1000 pixels wide whatever the desktop's factor, which cut the
+            // longer lines off: the box takes what its text needs, within the screen.
+            const QRect area = screen()->availableGeometry();
+            const int w =
+                std::min(std::max(width(), layout()->totalMinimumSize().width()), area.width());
+            const int h = std::min(std::max(height(), layout()->hasHeightForWidth()
+                                                          ? layout()->totalHeightForWidth(w)
+                                                          : layout()->totalMinimumSize().height()),
+                                   area.height());
+            if (w != width() || h != height()) setFixedSize(w, h);
+        }
         if (!event->spontaneous()) {
             UkryjNaPaskuIUtrzymaj(this);
             WysrodkujNaPulpicie(this);

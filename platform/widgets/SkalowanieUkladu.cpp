@@ -41,6 +41,10 @@ void SkalujDzieci(QWidget* parent, qreal f, const Czcionki& designed) {
         // Captions size themselves to their text; hinting at the new size may make it a
         // pixel or two wider than the scaled box.
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+            // A picture grows with its box, as the text beside it does.
+            if (const QPixmap p = label->pixmap(); !p.isNull())
+                label->setPixmap(p.scaled(S(p.width(), f), S(p.height(), f), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation));
             const int need = label->sizeHint().width();
             if (need > label->width()) label->resize(need, label->height());
         }
