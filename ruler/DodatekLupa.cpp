@@ -74,13 +74,12 @@ void DodatekLupa::Pokaz(std::optional<QPoint> miejsce) {
         });
     }
     FOknoLupy->UstawPowiekszenie(FModel.Linijka().PowiekszenieLupy);
-    // Beside the ruler, on the work area of the screen its middle is on.
+    // Beside the ruler, on the work area of the monitor holding most of it.
     const QPoint r = miejsce.value_or(QPoint(FOkno.Left(), FOkno.Top()));
-    const Polozenie at = MiejsceLupy(
-        {{r.x(), r.y()}, FOkno.ClientSize()}, FModel.Linijka().Pozioma,
-        {FOknoLupy->width(), FOknoLupy->height()},
-        OpiekunOkna::ObszarEkranu(QPoint(r.x() + FOkno.width() / 2, r.y() + FOkno.height() / 2)),
-        PasySkali());
+    const Polozenie at =
+        MiejsceLupy({{r.x(), r.y()}, FOkno.ClientSize()}, FModel.Linijka().Pozioma,
+                    {FOknoLupy->width(), FOknoLupy->height()},
+                    OpiekunOkna::ObszarEkranu(QRect(r, FOkno.size())), PasySkali());
     FOknoLupy->move(at.X, at.Y);
     if (!FOknoLupy->isVisible()) FOknoLupy->show();
     // Above the ruler, which a window manager may have stacked over it (openbox puts a window

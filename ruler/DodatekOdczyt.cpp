@@ -2,9 +2,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QScreen>
+#include <vector>
 
+#include "platform/GeometriaOkna.h"
 #include "platform/Srodowisko.h"
+#include "platform/widgets/MonitoryX11.h"
 #include "ruler/Glowny.h"
 
 namespace {
@@ -24,7 +26,11 @@ DodatekOdczyt::~DodatekOdczyt() {
 }
 
 void DodatekOdczyt::ZaznaczPunktA() {
-    FModel.UstawPunktA(FOkno.Kursor().Pozycja());
+    ZaznaczPunktA(FOkno.Kursor().Pozycja());
+}
+
+void DodatekOdczyt::ZaznaczPunktA(QPoint at) {
+    FModel.UstawPunktA(at);
     Odswiez();
 }
 
@@ -38,7 +44,11 @@ bool DodatekOdczyt::PunktA() const {
 }
 
 void DodatekOdczyt::Kopiuj() const {
-    const QString tekst = Tekst();
+    Kopiuj(FOkno.Kursor().Pozycja());
+}
+
+void DodatekOdczyt::Kopiuj(QPoint kursor) const {
+    const QString tekst = Tekst(kursor);
     if (tekst.isEmpty()) return;
     if (QClipboard* schowek = QGuiApplication::clipboard()) schowek->setText(tekst);
 }
@@ -53,26 +63,38 @@ void DodatekOdczyt::Zmieniony(const KluczUstawien* k) {
     if (jest(&L::JednostkaOdczytu) || jest(&L::PikseliNaCal) || jest(&L::KolorOdczytu)) Odswiez();
 }
 
+CalEkranu DodatekOdczyt::CalLinijki(const TGlowna& okno, const UstawieniaLinijki& u) {
+    // The monitor holding most of the ruler, as the X server describes it (Qt's own idea of
+    // its size is the whole X screen's where the monitor reports none). The program's window
+    // coordinates are device pixels, as the server's.
+    const std::vector<MonitorX11> monitory = MonitoryX11();
+    std::vector<Ekran> obszary;
+    for (const MonitorX11& m : monitory)
+        obszary.push_back({{m.Obszar.x(), m.Obszar.y()}, {m.Obszar.width(), m.Obszar.height()}});
+    const int i =
+        EkranNajwiekszejCzesci(obszary, {{okno.Left(), okno.Top()}, {okno.width(), okno.height()}});
+    if (i < 0) return Cal(u.PikseliNaCal, 0, 0);
+    const MonitorX11& m = monitory[std::size_t(i)];
+    return u.Pozioma ? Cal(u.PikseliNaCal, m.Obszar.width(), m.Mm.width())
+                     : Cal(u.PikseliNaCal, m.Obszar.height(), m.Mm.height());
+}
+
 MiaryOdczytu DodatekOdczyt::Miary() const {
     const L& u = FModel.Linijka();
     MiaryOdczytu m;
     m.Skala = SkalaUkladu();
     m.Dlugosc = u.Pozioma ? FOkno.ClientWidth() : FOkno.ClientHeight();
-    const QScreen* s = FOkno.screen() ? FOkno.screen() : QGuiApplication::primaryScreen();
-    if (s) {
-        const QSize piksele = s->geometry().size();
-        const QSizeF mm = s->physicalSize();
-        m.PikseliNaCal = u.Pozioma ? PikseliNaCal(u.PikseliNaCal, piksele.width(), mm.width())
-                                   : PikseliNaCal(u.PikseliNaCal, piksele.height(), mm.height());
-    } else {
-        m.PikseliNaCal = PikseliNaCal(u.PikseliNaCal, 0, 0);
-    }
+    if (JednostkaZLiczby(u.JednostkaOdczytu) == Jednostka::Milimetry)
+        m.PikseliNaCal = CalLinijki(FOkno, u).PikseliNaCal;
     return m;
 }
 
 QString DodatekOdczyt::Tekst() const {
+    return Tekst(FOkno.Kursor().Pozycja());
+}
+
+QString DodatekOdczyt::Tekst(QPoint kursor) const {
     const L& u = FModel.Linijka();
-    const QPoint kursor = FOkno.Kursor().Pozycja();
     const Jednostka j = JednostkaZLiczby(u.JednostkaOdczytu);
     if (const std::optional<QPoint>& a = FModel.PunktA())
         return TekstDwochPunktow(*a, kursor, u.Pozioma, j, Miary());

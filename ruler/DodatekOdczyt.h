@@ -12,6 +12,7 @@
 
 class TGlowna;
 class ModelLinijki;
+struct UstawieniaLinijki;
 
 class DodatekOdczyt : public Dodatek {
 public:
@@ -22,16 +23,22 @@ public:
     DodatekOdczyt(const DodatekOdczyt&) = delete;
     DodatekOdczyt& operator=(const DodatekOdczyt&) = delete;
 
-    // The reading as it is shown and copied.
+    // The reading as it is shown and copied: for the pointer where it is, or at a point.
     QString Tekst() const;
+    QString Tekst(QPoint kursor) const;
     // The readout as it is to be painted now.
     OdczytRysowany Rysunek() const;
-    // Point A where the pointer is now; and A let go of.
+    // Point A where the pointer is now (or at a point); and A let go of.
     void ZaznaczPunktA();
+    void ZaznaczPunktA(QPoint at);
     void UsunPunktA();
     bool PunktA() const;
-    // The reading as shown, to the clipboard.
+    // The reading as shown, to the clipboard: for the pointer where it is, or at a point.
     void Kopiuj() const;
+    void Kopiuj(QPoint kursor) const;
+
+    // Millimetres' pixels per inch for a ruler, and where they come from.
+    static CalEkranu CalLinijki(const TGlowna& okno, const UstawieniaLinijki& u);
 
     void Zdarzenie(Okno co, std::optional<QPoint> cel) override;
     void Zmieniony(const KluczUstawien* klucz) override;

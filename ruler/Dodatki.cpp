@@ -13,6 +13,7 @@
 #include "ruler/DodatekPrzenikanie.h"
 #include "ruler/DodatekPrzezroczystosc.h"
 #include "ruler/Glowny.h"
+#include "ruler/MenuLinijki.h"
 #include "ruler/ModelLinijki.h"
 #include "ruler/OknoLupy.h"
 #include "ruler/core/Przezroczystosc.h"
@@ -47,15 +48,23 @@ void Wlacz(std::unique_ptr<T>& slot, bool wlaczony, F utworz) {
 // condition holds has it. Ctrl+C belongs to two: the reading is copied while the readout is
 // on (the magnifier showing or not), the magnifier's colour otherwise. K, P and L are taken
 // whenever they are pressed (P and L do nothing where their addition cannot work, as their
-// menu entries); Space and Escape only while the readout is on.
+// menu entries); Space and Escape only while the readout is on. Each key is shown beside the
+// menu entry that does the same.
 struct Dodatki::KlawiszDodatku {
     int Klawisz;                     // Qt::Key; 0: the platform's Copy
     Qt::KeyboardModifiers Znaczace;  // modifiers that must not be held (others may be)
     bool (*Kiedy)(const Dodatki&);
     void (*Co)(Dodatki&);
+    const char* Pozycja = nullptr;  // the item name of the entry that shows the key
+    const char* Pokaz = nullptr;    // the key as the menu shows it
 };
 
 namespace {
+// The readout's commands in the menu, beside "Jednostka", made here while the readout is on.
+constexpr char kPunktA[] = "PunktA1";
+constexpr char kBezPunktuA[] = "BezPunktuA1";
+constexpr char kKopiujOdczyt[] = "KopiujOdczyt1";
+
 // The readout's keys with Shift too; P and L with no modifier (a keypad's key is the same key).
 constexpr Qt::KeyboardModifiers kBezCtrlAltMeta =
     Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -65,16 +74,19 @@ constexpr Qt::KeyboardModifiers kBezModyfikatora =
 
 const Dodatki::KlawiszDodatku Dodatki::kKlawisze[] = {
     {Qt::Key_K, kBezCtrlAltMeta, [](const Dodatki&) { return true; },
-     [](Dodatki& d) { d.FModel.Ustaw(&L::OdczytKursora, !d.FModel.Linijka().OdczytKursora); }},
+     [](Dodatki& d) { d.FModel.Ustaw(&L::OdczytKursora, !d.FModel.Linijka().OdczytKursora); },
+     "Odczytkursora1", "K"},
     {Qt::Key_Space, kBezCtrlAltMeta, [](const Dodatki& d) { return bool(d.FOdczyt); },
-     [](Dodatki& d) { d.FOdczyt->ZaznaczPunktA(); }},
+     [](Dodatki& d) { d.FOdczyt->ZaznaczPunktA(); }, kPunktA, "Spacja"},
     {Qt::Key_Escape, kBezCtrlAltMeta,
      [](const Dodatki& d) { return d.FOdczyt && d.FOdczyt->PunktA(); },
-     [](Dodatki& d) { d.FOdczyt->UsunPunktA(); }},
+     [](Dodatki& d) { d.FOdczyt->UsunPunktA(); }, kBezPunktuA, "Esc"},
     {0,
      {},
      [](const Dodatki& d) { return bool(d.FOdczyt); },
-     [](Dodatki& d) { d.FOdczyt->Kopiuj(); }},
+     [](Dodatki& d) { d.FOdczyt->Kopiuj(); },
+     kKopiujOdczyt,
+     "Ctrl+C"},
     {0,
      {},
      [](const Dodatki& d) { return d.FLupa && d.FLupa->Widoczna(); },
@@ -84,17 +96,22 @@ const Dodatki::KlawiszDodatku Dodatki::kKlawisze[] = {
          if (KompozytorDziala())
              d.FModel.Ustaw(&L::Nieprzezroczystosc,
                             NastepnaNieprzezroczystosc(d.FModel.Linijka().Nieprzezroczystosc));
-     }},
+     },
+     "Przezroczystosc1", "P"},
     {Qt::Key_L, kBezModyfikatora, [](const Dodatki&) { return true; },
      [](Dodatki& d) {
          if (EkranCzytelny()) d.FModel.Ustaw(&L::Lupa, !d.FModel.Linijka().Lupa);
-     }},
+     },
+     "Lupa1", "L"},
 };
 
-Dodatki::Dodatki(TGlowna& okno, ModelLinijki& model, QMenu* menu)
-    : QObject(&okno), FOkno(okno), FModel(model) {
+Dodatki::Dodatki(TGlowna& okno, ModelLinijki& model) : QObject(&okno), FOkno(okno), FModel(model) {
     connect(&FModel, &ModelLinijki::Zmieniony, this, &Dodatki::Zmieniony);
+}
+
+void Dodatki::DolaczMenu(QMenu* menu) {
     UtworzUwagi(menu);
+    UtworzPolecenia(menu);
 }
 
 Dodatki::~Dodatki() = default;
@@ -115,6 +132,7 @@ void Dodatki::Zmieniony(const KluczUstawien* k) {
     if (jest(&L::OdczytKursora)) {
         Wlacz(FOdczyt, u.OdczytKursora,
               [&] { return std::make_unique<DodatekOdczyt>(FOkno, FModel); });
+        PokazPolecenia();
     } else if (jest(&L::Nieprzezroczystosc)) {
         Wlacz(FPrzezroczystosc, DodatekPrzezroczystosc::Potrzebna(u.Nieprzezroczystosc),
               [&] { return std::make_unique<DodatekPrzezroczystosc>(FOkno, FModel); });
@@ -183,6 +201,61 @@ void Dodatki::UtworzUwagi(QMenu* menu) {
     connect(dodatki, &QMenu::aboutToShow, this, [this] { Sprawdz(); });
     connect(stopnie, &QMenu::aboutToShow, this, [this] { Sprawdz(); });
     Sprawdz();
+}
+
+// --- the readout's commands, and the keys the entries show --------------------------------
+
+void Dodatki::UtworzPolecenia(QMenu* menu) {
+    if (!menu) return;
+    auto* dodatki = menu->findChild<QMenu*>(QStringLiteral("Dodatki1"));
+    QAction* jednostka = menu->findChild<QAction*>(QStringLiteral("Jednostka1"));
+    if (!dodatki || !jednostka) return;
+    // Chosen from the menu, they act where the pointer was as it opened (where the right
+    // button was pressed): that is the reading the menu covers.
+    connect(menu, &QMenu::aboutToShow, this, [this] { FKursorMenu = FOkno.Kursor().Pozycja(); });
+    const QList<QAction*> rows = dodatki->actions();
+    const qsizetype i = rows.indexOf(jednostka);
+    QAction* before = i >= 0 && i + 1 < rows.size() ? rows[i + 1] : nullptr;
+    const auto polecenie = [&](const char* nazwa, const char* podpis, auto co) {
+        auto* a = new QAction(QString::fromUtf8(podpis), dodatki);
+        a->setObjectName(QString::fromLatin1(nazwa));
+        a->setVisible(false);
+        dodatki->insertAction(before, a);
+        connect(a, &QAction::triggered, this, [this, co] {
+            if (FOdczyt) Bezpiecznie([&] { co(*FOdczyt, FKursorMenu); });
+        });
+        return a;
+    };
+    FPunktA = polecenie(kPunktA, "Zaznacz punkt A",
+                        [](DodatekOdczyt& o, QPoint at) { o.ZaznaczPunktA(at); });
+    FBezPunktuA =
+        polecenie(kBezPunktuA, "Usuń punkt A", [](DodatekOdczyt& o, QPoint) { o.UsunPunktA(); });
+    FKopiujOdczyt = polecenie(kKopiujOdczyt, "Kopiuj odczyt",
+                              [](DodatekOdczyt& o, QPoint at) { o.Kopiuj(at); });
+    for (const KlawiszDodatku& k : kKlawisze)
+        if (k.Pozycja)
+            if (auto* a = menu->findChild<QAction*>(QString::fromLatin1(k.Pozycja)))
+                PokazKlawisz(a, QString::fromUtf8(k.Pokaz));
+    // They follow the readout and point A.
+    connect(&FModel, &ModelLinijki::ZmienionyPunktA, this, [this] { PokazPolecenia(); });
+    PokazPolecenia();
+    // The millimetres' entry says what they are counted from, for where the ruler is now.
+    auto* jednostki = menu->findChild<QMenu*>(QStringLiteral("Jednostka1"));
+    QAction* milimetry = menu->findChild<QAction*>(QStringLiteral("Milimetry1"));
+    if (jednostki && milimetry) {
+        const auto podpisz = [this, milimetry] {
+            UstawPodpis(milimetry,
+                        PodpisMilimetrow(DodatekOdczyt::CalLinijki(FOkno, FModel.Linijka())));
+        };
+        // Asked as it opens, not before: a ruler that never shows it asks the server nothing.
+        connect(jednostki, &QMenu::aboutToShow, this, podpisz);
+    }
+}
+
+void Dodatki::PokazPolecenia() {
+    if (!FPunktA) return;
+    for (QAction* a : {FPunktA, FBezPunktuA, FKopiujOdczyt}) a->setVisible(bool(FOdczyt));
+    FBezPunktuA->setEnabled(FOdczyt && FOdczyt->PunktA());
 }
 
 void Dodatki::Sprawdz() {

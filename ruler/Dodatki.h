@@ -5,6 +5,7 @@
 // here. It also keeps the menu's notes on additions that cannot work where the program runs.
 // The keys the additions share a table (Dodatki.cpp), which says who has a key first.
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -29,8 +30,10 @@ class Dodatki : public QObject {
     Q_OBJECT
 
 public:
-    // menu: the ruler's context menu, whose "Dodatki" level gets the notes.
-    Dodatki(TGlowna& okno, ModelLinijki& model, QMenu* menu);
+    Dodatki(TGlowna& okno, ModelLinijki& model);
+    // The ruler's context menu, once it is made: its "Dodatki" level gets the notes, the
+    // readout's commands and the keys its entries show.
+    void DolaczMenu(QMenu* menu);
     ~Dodatki() override;
 
     // The window's events, for the additions that exist.
@@ -55,8 +58,10 @@ private:
 
     void Zmieniony(const KluczUstawien* klucz);
     std::vector<Dodatek*> Wszystkie() const;
-    void UtworzUwagi(QMenu* menu);  // the notes on unavailable entries, made once
-    void Sprawdz();                 // which entries can work now: as a menu level opens
+    void UtworzUwagi(QMenu* menu);      // the notes on unavailable entries, made once
+    void UtworzPolecenia(QMenu* menu);  // the readout's commands, and the keys shown
+    void PokazPolecenia();              // the readout's commands while it is on
+    void Sprawdz();                     // which entries can work now: as a menu level opens
 
     TGlowna& FOkno;
     ModelLinijki& FModel;
@@ -68,4 +73,8 @@ private:
     QAction* FBrakKompozytora = nullptr;  // notes why entries are disabled
     QAction* FBrakKsztaltu = nullptr;
     QAction* FBrakEkranu = nullptr;
+    QAction* FPunktA = nullptr;  // the readout's commands
+    QAction* FBezPunktuA = nullptr;
+    QAction* FKopiujOdczyt = nullptr;
+    QPoint FKursorMenu;  // where the pointer was as the menu opened
 };

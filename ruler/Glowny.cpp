@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/QPainterCanvas.h"
+#include "platform/Srodowisko.h"
 #include "platform/WysokoscCzcionki.h"
 #include "platform/widgets/MiejsceX11.h"
 #include "platform/widgets/OknoDialogu.h"
@@ -55,9 +56,17 @@ TGlowna::TGlowna(MiejsceUstawien miejsce, QWidget* parent)
     FModel = new ModelLinijki(FMiejsce, {screen.W, screen.H}, this);
 
     connect(FModel, &ModelLinijki::Zmieniony, this, &TGlowna::Zmieniony);
-    FMenu = ZbudujMenu(DrzewoMenu(), this, FModel);
     // The one place the additions are made: they follow the model's announcements.
-    FDodatki = new Dodatki(*this, *FModel, FMenu);
+    FDodatki = new Dodatki(*this, *FModel);
+}
+
+QMenu* TGlowna::Menu() const {
+    if (!FMenu) {
+        auto* self = const_cast<TGlowna*>(this);
+        FMenu = ZbudujMenu(DrzewoMenu(), self, FModel);
+        if (FDodatki) FDodatki->DolaczMenu(FMenu);
+    }
+    return FMenu;
 }
 
 TGlowna::~TGlowna() {
@@ -76,7 +85,7 @@ QString TGlowna::TekstOdczytu() const {
 }
 
 QAction* TGlowna::Pozycja(const QString& itemName) const {
-    return FMenu ? FMenu->findChild<QAction*>(itemName) : nullptr;
+    return Menu()->findChild<QAction*>(itemName);
 }
 
 void TGlowna::UstawDialogi(Dialog konfig, Dialog rozmiar, Dialog info) {
@@ -199,15 +208,24 @@ StanLinijki TGlowna::Stan() const {
 }
 
 void TGlowna::Zmieniony(const KluczUstawien* k) {
-    // The marks and the additions follow by themselves; the appearance is the window's own.
-    if (k->Kto == Wlasciciel::Wyglad) Odswiez();
+    // The marks and the additions follow by themselves; the picture is the window's own. Any
+    // key may be drawn but those the picture never shows: the lock, and the place and size,
+    // whose change Qt repaints itself.
+    const auto jest = [k](auto pole) { return k == &klucz::Wiersz(pole); };
+    if (jest(&L::Zablokuj) || jest(&L::X) || jest(&L::Y) || jest(&L::Szerokosc) ||
+        jest(&L::Wysokosc))
+        return;
+    Odswiez();
 }
 
 QFont TGlowna::CanvasFont() const {
-    // A height beyond the drawn range (a hand-edited file) is drawn at its bound.
+    // A height beyond the drawn range (a hand-edited file) is drawn at its bound. The numbers
+    // grow with the desktop's factor, as every other window's text does (the ticks stay on
+    // the device pixels they count).
     return CzcionkaZWysokosci(
         CanvasFontName(),
-        WedlugReguly(klucz::Wiersz(&UstawieniaWygladu::CzcionkaHeight), CanvasFontHeight()));
+        WedlugReguly(klucz::Wiersz(&UstawieniaWygladu::CzcionkaHeight), CanvasFontHeight()),
+        SkalaUkladu());
 }
 
 void TGlowna::Odswiez() {
@@ -373,5 +391,5 @@ void TGlowna::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TGlowna::PokazMenu(QPoint globalPos) {
-    FMenu->popup(globalPos);
+    Menu()->popup(globalPos);
 }

@@ -106,7 +106,9 @@ public:
     QFont CanvasFont() const;
 
     // The context menu; its marks follow the model.
-    QMenu* Menu() const { return FMenu; }
+    // The context menu, made the first time it is needed (a ruler whose menu never opens
+    // never pays for it), its marks then from the model.
+    QMenu* Menu() const;
     QAction* Pozycja(const QString& itemName) const;  // any menu entry by its name
 
     // The dialogs the menu shows (they are created after the ruler).
@@ -195,7 +197,7 @@ private:
     // The model's announcement, for what is the window's own (the appearance).
     void Zmieniony(const KluczUstawien* klucz);
     ModelLinijki* FModel;  // a child of the window
-    QMenu* FMenu = nullptr;
+    mutable QMenu* FMenu = nullptr;
 
     // Mouse moves and resizes, which the ruler does itself (see GlownyMysz.cpp).
     enum class Chwyt { Brak, Przesuwanie, Rozciaganie };

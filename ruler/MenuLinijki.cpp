@@ -12,6 +12,14 @@
 
 namespace {
 constexpr char kPodpis[] = "zm_caption";
+constexpr char kKlawisz[] = "zm_key";
+
+// The caption as shown: with its accelerator, and its key after a tab (Qt's key column).
+QString TekstPozycji(const QAction* a, const QString& zAkceleratorem) {
+    const QString klawisz = a->property(kKlawisz).toString();
+    if (klawisz.isEmpty()) return zAkceleratorem;
+    return zAkceleratorem + u'\t' + klawisz;
+}
 
 using G = TGlowna;
 using L = UstawieniaLinijki;
@@ -211,22 +219,28 @@ struct Zaznaczana {
     Pokazywane Co;
 };
 
-// One group's marks follow the members it shows.
+// A group's marks as the model's members say.
+void OznaczGrupe(const QList<Zaznaczana>& grupa, const ModelLinijki* model) {
+    const UstawieniaLinijki& u = model->Linijka();
+    QList<bool> marks;
+    for (const Zaznaczana& z : grupa)
+        marks << (Pasuje(u, z.Co.Pole, z.Co.Wartosc) &&
+                  Pasuje(u, z.Co.Drugie, z.Co.WartoscDrugiego));
+    if (grupa.front().Co.ZostajeGdyZaden && !marks.contains(true)) return;
+    for (qsizetype i = 0; i < grupa.size(); ++i) grupa[i].Akcja->setChecked(marks[i]);
+}
+
+// One group's marks follow the members it shows, from the model as it is when the menu is
+// made (the menu may be made long after the file was read).
 void PowiazGrupe(const QList<Zaznaczana>& grupa, ModelLinijki* model, QObject* kontekst) {
     const KluczUstawien* pierwszy = Wiersz(grupa.front().Co.Pole);
     const KluczUstawien* drugi = Wiersz(grupa.front().Co.Drugie);
     QObject::connect(model, &ModelLinijki::Zmieniony, kontekst,
                      [grupa, model, pierwszy, drugi](const KluczUstawien* k) {
                          if (k != pierwszy && (k != drugi || !drugi)) return;
-                         const UstawieniaLinijki& u = model->Linijka();
-                         QList<bool> marks;
-                         for (const Zaznaczana& z : grupa)
-                             marks << (Pasuje(u, z.Co.Pole, z.Co.Wartosc) &&
-                                       Pasuje(u, z.Co.Drugie, z.Co.WartoscDrugiego));
-                         if (grupa.front().Co.ZostajeGdyZaden && !marks.contains(true)) return;
-                         for (qsizetype i = 0; i < grupa.size(); ++i)
-                             grupa[i].Akcja->setChecked(marks[i]);
+                         OznaczGrupe(grupa, model);
                      });
+    OznaczGrupe(grupa, model);
 }
 
 // What a click on an entry that sets its member itself does.
@@ -335,6 +349,20 @@ QString PodpisPozycji(const QAction* action) {
     return action->property(kPodpis).toString();
 }
 
+void UstawPodpis(QAction* action, const QString& podpis) {
+    if (PodpisPozycji(action) == podpis) return;
+    action->setProperty(kPodpis, podpis);
+    if (auto* level = qobject_cast<QMenu*>(action->parent()))
+        NadajAkceleratory(level);
+    else
+        action->setText(TekstPozycji(action, podpis));
+}
+
+void PokazKlawisz(QAction* action, const QString& klawisz) {
+    action->setProperty(kKlawisz, klawisz);
+    action->setText(TekstPozycji(action, action->text().section(u'\t', 0, 0)));
+}
+
 void NadajAkceleratory(QMenu* level) {
     QStringList captions;
     const QList<QAction*> actions = level->actions();
@@ -347,6 +375,6 @@ void NadajAkceleratory(QMenu* level) {
     const QList<int> chosen = WybierzAkceleratory(captions);
     for (int i = 0; i < actions.size(); ++i) {
         if (skipped(actions[i])) continue;
-        actions[i]->setText(TekstZAkceleratorem(captions[i], chosen[i]));
+        actions[i]->setText(TekstPozycji(actions[i], TekstZAkceleratorem(captions[i], chosen[i])));
     }
 }

@@ -68,3 +68,10 @@ void NadajAkceleratory(QMenu* level);
 
 // The plain caption of an entry (without the accelerator mark).
 QString PodpisPozycji(const QAction* action);
+
+// Gives an entry a new caption (its accelerator chosen again among its level's).
+void UstawPodpis(QAction* action, const QString& podpis);
+
+// Shows a key beside an entry, in the menu's column of keys (the entry does not take the
+// key itself: whoever handles the key does).
+void PokazKlawisz(QAction* action, const QString& klawisz);

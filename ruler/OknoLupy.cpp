@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
+#include "platform/Srodowisko.h"
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/OknoX11.h"
 #include "platform/widgets/SledzenieKursora.h"
@@ -22,15 +25,28 @@ const QColor kTlo(64, 64, 64);  // where the view shows no screen (past the desk
 
 OknoLupy::OknoLupy(SledzenieKursora& kursor)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      FSledzenie(kursor) {
+      FSledzenie(kursor),
+      FSkala(SkalaUkladu()) {
     setObjectName(QStringLiteral("Lupa"));
     setWindowTitle(QStringLiteral("Lupa"));
     // It shows beside the ruler without taking the keyboard from it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(BokWidokuLupy + 2 * kRamka, BokWidokuLupy + 2 * kRamka + kPasek);
+    setFixedSize(Bok() + 2 * kRamka, Bok() + 2 * kRamka + Pasek());
     FZegar.setInterval(kKlatkaMs);
     connect(&FZegar, &QTimer::timeout, this, [this] { Sprawdz(FOstatni); });
+}
+
+// The window grows with the desktop's factor, as every window's text does: the view, each
+// screen pixel's square in it, and the colour bar with its text.
+int OknoLupy::Bok() const {
+    return int(std::lround(BokWidokuLupy * FSkala));
+}
+int OknoLupy::Pasek() const {
+    return int(std::lround(kPasek * FSkala));
+}
+int OknoLupy::Zoom() const {
+    return std::max(1, int(std::lround(FPowiekszenie * FSkala)));
 }
 
 OknoLupy::~OknoLupy() {
@@ -57,7 +73,7 @@ void OknoLupy::Sprawdz(QPoint k) {
     FOstatni = k;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->virtualGeometry() : QRect();
-    const ProbkaLupy p = Probka({k.x(), k.y()}, FPowiekszenie, BokWidokuLupy,
+    const ProbkaLupy p = Probka({k.x(), k.y()}, Zoom(), Bok(),
                                 {{desk.x(), desk.y()}, {desk.width(), desk.height()}});
     const Okno& z = p.Zrodlo;
     const QImage obraz = ObrazEkranu(QRect(z.Pozycja.X, z.Pozycja.Y, z.Rozmiar.W, z.Rozmiar.H));
@@ -79,8 +95,8 @@ void OknoLupy::paintEvent(QPaintEvent*) {
         raise();
     }
     QPainter painter(this);
-    const int z = FPowiekszenie;
-    const QRect view(kRamka, kRamka, BokWidokuLupy, BokWidokuLupy);
+    const int z = Zoom();
+    const QRect view(kRamka, kRamka, Bok(), Bok());
     painter.fillRect(rect(), kTlo);
 
     // The pixels, each a z-by-z square (no smoothing).
@@ -92,27 +108,35 @@ void OknoLupy::paintEvent(QPaintEvent*) {
                           FObraz);
 
     // The crosshair: a frame around the pointer's pixel and lines from the view's edges up
-    // to it, in a colour that stands out on that pixel, leaving the pixel itself clear.
+    // to it, leaving the pixel itself clear. Drawn in black and white dashes, so it shows on
+    // whatever it crosses; the frame's solid colour is the one that stands out on the pixel.
     const QRect c(view.x() + FProbka.Srodek.Pozycja.X, view.y() + FProbka.Srodek.Pozycja.Y, z, z);
     const QColor ink = QColor::fromRgb(KolorKontrastowy(FKolor));
-    painter.setPen(ink);
-    painter.drawRect(c.adjusted(-1, -1, 0, 0));
+    const QColor other = QColor::fromRgb(KolorKontrastowy(ink.rgb() & 0xFFFFFFu));
     const int mx = c.x() + z / 2;
     const int my = c.y() + z / 2;
-    painter.drawLine(view.left(), my, c.left() - 2, my);
-    painter.drawLine(c.right() + 2, my, view.right(), my);
-    painter.drawLine(mx, view.top(), mx, c.top() - 2);
-    painter.drawLine(mx, c.bottom() + 2, mx, view.bottom());
+    QPen dashes(other, 1);
+    dashes.setDashPattern({3, 3});
+    for (const QPen& pen : {QPen(ink, 1), dashes}) {
+        painter.setPen(pen);
+        painter.drawRect(c.adjusted(-1, -1, 0, 0));
+        painter.drawLine(view.left(), my, c.left() - 2, my);
+        painter.drawLine(c.right() + 2, my, view.right(), my);
+        painter.drawLine(mx, view.top(), mx, c.top() - 2);
+        painter.drawLine(mx, c.bottom() + 2, mx, view.bottom());
+    }
     painter.restore();
 
     // The colour bar: a swatch of the pointer's pixel and its #RRGGBB.
-    const QRect bar(kRamka, view.bottom() + 1, BokWidokuLupy, kPasek);
+    const int pasek = Pasek();
+    const QRect bar(kRamka, view.bottom() + 1, Bok(), pasek);
     painter.fillRect(bar, palette().color(QPalette::Window));
-    const QRect swatch(bar.x() + 4, bar.y() + 4, kPasek - 8, kPasek - 8);
+    const int inset = pasek / 6;
+    const QRect swatch(bar.x() + inset, bar.y() + inset, pasek - 2 * inset, pasek - 2 * inset);
     painter.fillRect(swatch, QColor::fromRgb(FKolor));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(swatch.adjusted(0, 0, -1, -1));
-    painter.drawText(bar.adjusted(kPasek + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(bar.adjusted(pasek + 2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      TekstKoloru());
 
     // The window's frame.

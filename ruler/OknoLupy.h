@@ -54,6 +54,10 @@ private:
     QTimer FZegar;         // the next look at the pixels
     QPoint FOstatni;       // the pointer's last place told
     int FPowiekszenie = 8;
+    const qreal FSkala;  // the desktop's factor
+    int Bok() const;     // the view's side, device pixels
+    int Pasek() const;   // the colour bar's height
+    int Zoom() const;    // a screen pixel's square's side in the view
     QPoint FKursor{-1, -1};
     ProbkaLupy FProbka;
     QImage FObraz;  // the screen pixels of FProbka.Zrodlo

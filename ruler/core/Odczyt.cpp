@@ -52,10 +52,27 @@ Jednostka JednostkaZLiczby(int n) {
     }
 }
 
+CalEkranu Cal(int nadpisane, int piksele, double milimetry) {
+    if (nadpisane > 0) return {double(nadpisane), ZrodloCalu::Ustawione};
+    if (piksele <= 0 || !(milimetry > 0)) return {96, ZrodloCalu::Domyslne};
+    return {piksele * 25.4 / milimetry, ZrodloCalu::Monitor};
+}
+
 double PikseliNaCal(int nadpisane, int piksele, double milimetry) {
-    if (nadpisane > 0) return nadpisane;
-    if (piksele <= 0 || !(milimetry > 0)) return 96;
-    return piksele * 25.4 / milimetry;
+    return Cal(nadpisane, piksele, milimetry).PikseliNaCal;
+}
+
+QString PodpisMilimetrow(const CalEkranu& cal) {
+    const QString ppi = LiczbaPolska(cal.PikseliNaCal, 0);
+    switch (cal.Zrodlo) {
+        case ZrodloCalu::Ustawione:
+            return QStringLiteral("Milimetry (Cfg.ini: %1 ppi)").arg(ppi);
+        case ZrodloCalu::Monitor:
+            return QStringLiteral("Milimetry (monitor: %1 ppi)").arg(ppi);
+        case ZrodloCalu::Domyslne:
+            break;
+    }
+    return QStringLiteral("Milimetry (%1 ppi)").arg(ppi);
 }
 
 double WJednostce(double piksele, Jednostka j, const MiaryOdczytu& m) {

@@ -23,9 +23,25 @@ struct MiaryOdczytu {
     int Dlugosc = 0;           // the ruler's length, device pixels
 };
 
-// Pixels per inch: the override when it is positive, else from a screen side's device
-// pixels and millimetres; 96 when the screen does not say (0 mm, as some drivers report).
+// Where the millimetres' pixels per inch come from.
+enum class ZrodloCalu {
+    Ustawione,  // PikseliNaCal in Cfg.ini: the user's own measure wins
+    Monitor,    // the physical size the monitor under the ruler reports
+    Domyslne    // neither: 96 per inch
+};
+struct CalEkranu {
+    double PikseliNaCal = 96;
+    ZrodloCalu Zrodlo = ZrodloCalu::Domyslne;
+};
+
+// Pixels per inch: the override when it is positive, else from a monitor side's device
+// pixels and millimetres; 96 when the monitor does not say (0 mm: it reports no size).
+CalEkranu Cal(int nadpisane, int piksele, double milimetry);
 double PikseliNaCal(int nadpisane, int piksele, double milimetry);
+
+// The caption of the millimetres' menu entry, saying what they are counted from:
+// "Milimetry (96 ppi)", "Milimetry (monitor: 94 ppi)", "Milimetry (Cfg.ini: 120 ppi)".
+QString PodpisMilimetrow(const CalEkranu& cal);
 
 // Device pixels in the unit.
 double WJednostce(double piksele, Jednostka j, const MiaryOdczytu& m);
