@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QSessionManager>
 
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/IkonaZmierki.h"
 #include "dialogs/Dlugosciowy.h"
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
@@ -53,13 +53,11 @@ int Aplikacja::Uruchom() {
     UstawTytulAplikacji(QStringLiteral("Zmierka"));
     setApplicationName(QStringLiteral("Zmierka"));
     setApplicationVersion(QStringLiteral("1.00"));
-    // Read as what it is: a reader left to guess loads every image plugin to ask each of them
-    // (QImage's load guesses even when told the format), which the ruler never needs.
-    QImageReader ikona(QStringLiteral(":/zmierka/zmierka32.png"), "png");
-    ikona.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(ikona.read())));
-    // Qt's own texts in Polish too, before the first dialog is made.
-    WczytajPolskiQt(*this);
+    // From its pixels: no image decoder is loaded for it.
+    setWindowIcon(QIcon(QPixmap::fromImage(
+        QImage(kIkona32.data(), BokIkony, BokIkony, QImage::Format_RGBA8888).copy())));
+    // Qt's own dialogs, which speak Polish from the first one made (the catalogue is read then).
+    UzyjDialogowQt();
     // Cfg.ini is the program's only file: Qt's own dialogs must not keep one of theirs.
     WylaczUstawieniaQt();
     UstawZamiennikiCzcionek();

@@ -27,6 +27,11 @@ namespace {
 // What the typing limit allows in each edit.
 constexpr int kLimitZnakow = 3;
 
+// A stored height counts the pixels of a desktop at factor 1, 96 per inch, whatever the
+// factor (the ruler draws it grown by the factor, as the dialog's own text grows): so the font
+// dialog shows the points a user chose, at any factor.
+constexpr qreal kDpiWysokosci = 96.0;
+
 // A spacing of 0 would divide the ruler's length: refused, naming the field as the dialog
 // labels it.
 QString KomunikatZera(const char* podpis) {
@@ -43,6 +48,19 @@ const KluczUstawien& Wiersz(WskaznikPola<UstawieniaWygladu, V> pole) {
     return klucz::Wiersz(pole);
 }
 
+// The colour member whose key a panel is named after; the font's height is the one other
+// whole-number member of the appearance, and no panel shows it.
+std::optional<WskaznikPola<UstawieniaWygladu, TColor>> PoleKoloruKlucza(const QString& nazwa) {
+    using P = WskaznikPola<UstawieniaWygladu, TColor>;
+    for (const KluczUstawien& k : klucz::Wszystkie) {
+        if (NazwaKontrolki(k) != nazwa || !std::holds_alternative<P>(k.Pole)) continue;
+        const P pole = std::get<P>(k.Pole);
+        if (pole == &UstawieniaWygladu::CzcionkaHeight) return std::nullopt;
+        return pole;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // --- the dialog -----------------------------------------------------------------------------
@@ -57,9 +75,11 @@ struct TKonfig::PoleLiczby {
     const char* Podpis;  // the field as the dialog labels it, for its messages
 };
 
+// A colour panel of the form and the member it shows: the form's panels carry the names of
+// their keys, so a colour is its member, its row and its panel in the form.
 struct TKonfig::PoleKoloru {
     WskaznikPola<UstawieniaWygladu, TColor> Wartosc;
-    WskaznikPola<TKonfig, TPanelKoloru*> Panel;
+    TPanelKoloru* Panel;
 };
 
 using W = UstawieniaWygladu;
@@ -71,14 +91,6 @@ const TKonfig::PoleLiczby TKonfig::kLiczby[] = {
     {&W::Dlugosc1,       &TKonfig::Dlugosc1,       "Długość działki (Pierwsza)"},
     {&W::Dlugosc2,       &TKonfig::Dlugosc2,       "Długość działki (Druga)"},
     {&W::OdlegloscLiczb, &TKonfig::OdlegloscLiczb, "Odległość między liczbami"},
-};
-
-const TKonfig::PoleKoloru TKonfig::kKolory[] = {
-    {&W::Kolor1,     &TKonfig::Kolor1},
-    {&W::Kolor2,     &TKonfig::Kolor2},
-    {&W::KolorLiczb, &TKonfig::KolorLiczb},
-    {&W::KolorTla,   &TKonfig::KolorTla},
-    {&W::KolorRamki, &TKonfig::KolorRamki},
 };
 // clang-format on
 
@@ -122,6 +134,11 @@ void TKonfig::Zbuduj() {
     GTlo = ui->GTlo;
     Czcionka = ui->Czcionka;
     OzdobnyPanel = ui->OzdobnyPanel;
+    Kolor1 = ui->Kolor1;
+    Kolor2 = ui->Kolor2;
+    KolorLiczb = ui->KolorLiczb;
+    KolorTla = ui->KolorTla;
+    KolorRamki = ui->KolorRamki;
     OK = ui->OK;
     Anuluj = ui->Anuluj;
     Domyslne = ui->Domyslne;
@@ -142,9 +159,10 @@ void TKonfig::Zbuduj() {
         this->*p.Edycja = edit;
         new FiltrCyfr(edit, kLimitZnakow);
     }
-    for (const PoleKoloru& p : kKolory) {
-        TPanelKoloru* panel = findChild<TPanelKoloru*>(NazwaKontrolki(Wiersz(p.Wartosc)));
-        this->*p.Panel = panel;
+    for (TPanelKoloru* panel : findChildren<TPanelKoloru*>()) {
+        const auto pole = PoleKoloruKlucza(panel->objectName());
+        if (!pole) continue;  // a panel of no key (a test catches it)
+        FKolory.push_back({*pole, panel});
         connect(panel, &TPanelKoloru::Klik, this,
                 [this, panel] { Bezpiecznie([&] { KolorClick(panel); }); });
     }
@@ -163,12 +181,12 @@ void TKonfig::Zbuduj() {
 
 void TKonfig::WypelnijWidok() {
     for (const PoleLiczby& p : kLiczby) (this->*p.Edycja)->setText(FWartosci.*p.Wartosc);
-    for (const PoleKoloru& p : kKolory) (this->*p.Panel)->setKolor(FWartosci.*p.Wartosc);
+    for (const PoleKoloru& p : FKolory) p.Panel->setKolor(FWartosci.*p.Wartosc);
 }
 
 void TKonfig::CzytajWidok() {
     for (const PoleLiczby& p : kLiczby) FWartosci.*p.Wartosc = (this->*p.Edycja)->text();
-    for (const PoleKoloru& p : kKolory) FWartosci.*p.Wartosc = (this->*p.Panel)->kolor();
+    for (const PoleKoloru& p : FKolory) FWartosci.*p.Wartosc = p.Panel->kolor();
 }
 
 void TKonfig::setVisible(bool visible) {
@@ -262,8 +280,18 @@ QFont TKonfig::CzcionkaStartowa() const {
     // would open on its first one.
     QFont font(FWartosci.CzcionkaName);
     if (!QFontDatabase::hasFamily(font.family())) font.setFamily(QFontInfo(font).family());
+    // The numbers are drawn upright at normal weight. The dialog picks its style row by the
+    // style's name, and without one it may land on any ("Bold Italic"): name the face's own.
+    const QString family = font.family();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (!QFontDatabase::italic(family, style) &&
+            QFontDatabase::weight(family, style) == QFont::Normal) {
+            font.setStyleName(style);
+            break;
+        }
+    }
     const qreal pt =
-        PunktyZWysokosci(FWartosci.CzcionkaName, FWartosci.CzcionkaHeight, logicalDpiY());
+        PunktyZWysokosci(FWartosci.CzcionkaName, FWartosci.CzcionkaHeight, kDpiWysokosci);
     if (pt > 0) font.setPointSizeF(pt);
     return font;
 }
@@ -282,7 +310,7 @@ void TKonfig::CzcionkaClick() {
     if (chosen->pointSizeF() == start.pointSizeF() && chosen->pixelSize() == start.pixelSize())
         return;
     if (chosen->pointSizeF() > 0)
-        FWartosci.CzcionkaHeight = WysokoscZPunktow(chosen->pointSizeF(), logicalDpiY());
+        FWartosci.CzcionkaHeight = WysokoscZPunktow(chosen->pointSizeF(), kDpiWysokosci);
     else if (chosen->pixelSize() > 0)
         FWartosci.CzcionkaHeight = -chosen->pixelSize();
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "controls/PanelKoloru.h"
 #include "platform/TColor.h"
@@ -126,7 +127,7 @@ private:
     struct PoleLiczby;
     struct PoleKoloru;
     static const PoleLiczby kLiczby[];
-    static const PoleKoloru kKolory[];
+    std::vector<PoleKoloru> FKolory;  // the form's colour panels (made by Zbuduj)
     // Checks every field; throws the first bad one (a text that is no number before a
     // spacing of 0).
     void Sprawdz() const;
