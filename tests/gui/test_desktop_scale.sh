@@ -8,13 +8,17 @@
 # 192. The About box's links grow once with the box, at 2 and at 144 dpi (Xft.dpi 144).
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-declare -A SIZE # kind@session -> "W H"
+declare -A SIZE   # kind@session -> "W H"
+declare -A TICKS  # session -> the ticks' columns along one row
+declare -A DIGITS # session -> rows the numbers take
 
-# start SESSION [VAR=VALUE...]: a fresh ruler started with those variables.
+# start SESSION [VAR=VALUE...]: a fresh ruler started with those variables, its numbers red
+# (to tell them from the black ticks).
 start() {
     local session=$1
     shift
-    zm_prepare_dir
+    printf '[Cfg]\r\nKolorLiczb=255\r\n' >"$ZM_TMP/red.ini"
+    zm_prepare_dir "$ZM_TMP/red.ini"
     zm_launch "$ZM_DIR" "$@"
     zm_wait_window
     zm_wait_painted "$ZM_WIN" 10 || zm_fail "$session: the ruler stayed blank"
@@ -42,6 +46,19 @@ blue_box() {
         END { if (n) printf "%d %d\n", x1 - x0 + 1, y1 - y0 + 1; else print "0 0" }'
 }
 
+# red_rows SHOT X Y W H: how many rows of that rectangle hold a red pixel (the numbers' height).
+red_rows() {
+    zm_region "$@" | awk 'function hex(s) { return (index("0123456789ABCDEF", substr(s, 1, 1)) - 1) * 16 + index("0123456789ABCDEF", substr(s, 2, 1)) - 1 }
+        { r = hex(substr($3, 1, 2)); g = hex(substr($3, 3, 2)); b = hex(substr($3, 5, 2))
+        if (r > 150 && g < 100 && b < 100 && !seen[$2]++) n++ }
+        END { print n + 0 }'
+}
+
+# dark_columns SHOT X Y W: the columns of row Y (from X on, W of them) in the ticks' ink.
+dark_columns() {
+    zm_region "$1" "$2" "$3" "$4" 1 | awk -v ink="$ZM_INK" '$3 == ink { printf "%d ", $1 - x0 } BEGIN { x0 = '"$2"' }'
+}
+
 # measure_about SESSION: the About box and its links' text.
 measure_about() {
     zm_menu "O programie"
@@ -65,9 +82,19 @@ session() {
     read -r x y _ < <(zm_geometry)
     zm_expect_eq "$s: a fine tick at 2" "$(zm_pixel "$shot" $((x + 2)) $((y + 3)))" "$ZM_INK"
     zm_expect_eq "$s: no tick at 3" "$(zm_pixel "$shot" $((x + 3)) $((y + 3)))" "$ZM_BG"
+    # The ticks' columns, and the height of the numbers' glyphs.
+    TICKS[$s]=$(dark_columns "$shot" "$x" $((y + 3)) 250)
+    DIGITS[$s]=$(red_rows "$shot" "$x" "$y" 250 40)
 
     measure_menus "$s"
     measure_about "$s"
+    # The magnifier (L on the ruler, and L again).
+    zm_focus "$ZM_WIN" "the ruler"
+    zm_key l
+    zm_wait_until 5 zm_has_window "$ZM_PID" Lupa || zm_fail "$s: L did not show the magnifier"
+    SIZE[magnifier@$s]=$(zm_size "$(zm_find_window "$ZM_PID" Lupa)")
+    zm_key l
+    zm_wait_gone Lupa
     zm_menu "Ustaw długość"
     zm_wait_dialog 'Długość'
     SIZE[length@$s]=$(zm_size "$ZM_DLG")
@@ -125,9 +152,14 @@ start one
 session one 1
 start two QT_SCREEN_SCALE_FACTORS=2
 session two 2
-for kind in menu submenu box colour font settings length about links; do
+for kind in menu submenu box colour font settings length about links magnifier; do
     expect_ratio "factor 2" "$kind" two one 2
 done
+# The numbers grow with the desktop, the ticks stay on the device pixels they count.
+zm_expect_eq "the ticks' columns at factor 2" "${TICKS[two]}" "${TICKS[one]}"
+((DIGITS[one] > 0 && DIGITS[two] * 10 >= DIGITS[one] * 18)) ||
+    zm_fail "the numbers are ${DIGITS[two]} rows tall at factor 2, ${DIGITS[one]} at 1: not 1.8 times"
+zm_note "numbers: ${DIGITS[one]} rows at 1, ${DIGITS[two]} at 2"
 
 # The same factor as the other variables hand it over: the menu, and under Xft.dpi the links.
 start global QT_SCALE_FACTOR=2

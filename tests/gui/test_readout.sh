@@ -99,11 +99,33 @@ zm_key Escape
 wait_hairlines 517 "after Escape"
 expect_copied "130 px"
 
+# --- The readout's commands in the menu: where the right button was pressed -------------------
+# readout_command X STEPS: the menu opened by the right button at X on the ruler, the pointer
+# then taken off the ruler and the menu, and the entry STEPS below "Odczyt kursora" in
+# "Dodatki" chosen by the keyboard (the commands have their keys, no accelerators).
+readout_command() {
+    zm_open_menu "$1" 380
+    zm_mouse_move 100 100
+    zm_menu_go Dodatki
+    local i
+    for ((i = 0; i < $2; i++)); do zm_key Down; done
+    zm_key Return
+    zm_wait_menus 0
+}
+readout_command 447 2 # "Zaznacz punkt A"
+wait_hairlines 447 "point A chosen from the menu"
+readout_command 517 4 # "Kopiuj odczyt" (below "Usuń punkt A", enabled now)
+zm_wait_until 5 zm_prints "70 px (wzdłuż 70, w poprzek 0, kąt 0°)" zm_clipboard ||
+    zm_fail "copied from the menu '$(zm_clipboard)'"
+readout_command 447 3 # "Usuń punkt A"
+wait_hairlines "" "point A let go from the menu"
+
 # --- The menu "Dodatki" by the keyboard ---------------------------------------------------------
-# Millimetres from the screen's size as RandR reports it (to Qt: the core protocol's own
-# figure differs under Xvfb).
-mm=$("$ZMIERKA_BUILD/tests/screen_mm") || zm_fail "cannot ask for the screen's size"
-[[ $mm =~ ^[0-9]+(\.[0-9]+)?$ ]] && [[ $mm != 0.000000 ]] || zm_fail "the screen reports no size: '$mm'"
+# Millimetres from the screen's size as the X server has it: Xvfb's one monitor reports no
+# size of its own (Qt would count 96 per inch), but it covers the whole screen, whose size the
+# server knows (its -dpi).
+mm=$(xdpyinfo | sed -n 's/^ *dimensions: *1024x768 pixels (\([0-9]*\)x[0-9]* millimeters).*/\1/p')
+[[ $mm =~ ^[0-9]+$ ]] && ((mm > 0)) || zm_fail "the X server says no size of its screen: '$mm'"
 zm_menu Dodatki Jednostka Milimetry
 zm_mouse_move 517 340
 expect_copied "$(awk -v mm="$mm" 'BEGIN { printf "%.1f", 130 * mm / 1024 }' | sed 's/\.0$//; s/\./,/') mm"

@@ -33,6 +33,10 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
+if [[ ${ZM_X_SERVER:-} == dummy ]] && ! zm_dummy_display_ready; then
+    echo "with-x.sh: skipped: Xorg's dummy driver needs root, Xorg and xserver-xorg-video-dummy" >&2
+    exit 77
+fi
 zm_start_virtual_display "$logs"
 mkdir -m 700 "$logs/runtime"
 

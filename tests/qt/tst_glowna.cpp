@@ -360,6 +360,14 @@ private slots:
             {"Pomoc1", [&] { return otwierane.Adresy.size() == 1; }},
             // The additions.
             {"Odczytkursora1", [&] { return g->OdczytKursora(); }},
+            // The readout's commands (the menu never opened: at the pointer's first place).
+            {"PunktA1",
+             [&] {
+                 QGuiApplication::clipboard()->clear();  // for the copy that follows
+                 return g->PunktA();
+             }},
+            {"KopiujOdczyt1", [&] { return QGuiApplication::clipboard()->text().contains(" px"); }},
+            {"BezPunktuA1", [&] { return !g->PunktA(); }},
             {"Milimetry1", [&] { return g->JednostkaOdczytu() == 2; }},
             {"Procentdugoci1", [&] { return g->JednostkaOdczytu() == 3; }},
             {"Pikselelogiczne1", [&] { return g->JednostkaOdczytu() == 1; }},
@@ -622,8 +630,12 @@ private slots:
         };
         QMenu* dodatki = g->Menu()->findChild<QMenu*>("Dodatki1");
         QVERIFY(dodatki);
-        QCOMPARE(texts(dodatki), (QStringList{"&Odczyt kursora", "&Jednostka", "&Przezroczystość",
-                                              "P&rzenikanie kliknięć", "&Lupa"}));
+        // The entries show their keys; the readout's commands (shown while it is on) have
+        // theirs instead of accelerators.
+        QCOMPARE(texts(dodatki),
+                 (QStringList{"&Odczyt kursora\tK", "&Jednostka", "Zaznacz punkt A\tSpacja",
+                              "Usuń punkt A\tEsc", "Kopiuj odczyt\tCtrl+C", "&Przezroczystość\tP",
+                              "P&rzenikanie kliknięć", "&Lupa\tL"}));
         QMenu* jednostka = dodatki->findChild<QMenu*>("Jednostka1");
         QVERIFY(jednostka);
         QCOMPARE(texts(jednostka), (QStringList{"&Piksele ekranu", "P&iksele logiczne",
@@ -705,6 +717,58 @@ private slots:
         QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
         QVERIFY2(QGuiApplication::clipboard()->text().startsWith(u'#'),
                  qPrintable(QGuiApplication::clipboard()->text()));
+    }
+
+    // The millimetres' entry says, as it opens, what they are counted from (no X server
+    // here: no monitor's size, so the file's override or 96), its accelerator kept.
+    void millimetresEntrySaysWhatItCounts_data() {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("untouched") << QByteArray() << QString("&Milimetry (96 ppi)");
+        QTest::newRow("PikseliNaCal")
+            << QByteArray("PikseliNaCal=120\n") << QString("&Milimetry (Cfg.ini: 120 ppi)");
+    }
+    void millimetresEntrySaysWhatItCounts() {
+        QFETCH(QByteArray, cfg);
+        QFETCH(QString, tekst);
+        auto g = Create("[Cfg]\n" + cfg);
+        QMenu* jednostka = g->Menu()->findChild<QMenu*>("Jednostka1");
+        QVERIFY(jednostka);
+        emit jednostka->aboutToShow();
+        QCOMPARE(g->Pozycja("Milimetry1")->text(), tekst);
+    }
+
+    // While the readout is on its keys' commands are in the menu too, and, chosen there, act
+    // where the pointer was as the menu opened (where the right button was pressed), not on
+    // the menu's entry; off, they are hidden.
+    void readoutCommandsActWhereTheMenuOpened() {
+        auto g = Create("[Cfg]\nX=100\nY=100\nOdczytKursora=1\n");
+        g->show();
+        QMenu* dodatki = g->Menu()->findChild<QMenu*>("Dodatki1");
+        QVERIFY(dodatki);
+        QCursor::setPos(150, 20);
+        QTRY_COMPARE(g->TekstOdczytu(), QString("50 px"));
+        emit g->Menu()->aboutToShow();
+        emit dodatki->aboutToShow();
+        for (const char* nazwa : {"PunktA1", "BezPunktuA1", "KopiujOdczyt1"})
+            QVERIFY2(g->Pozycja(nazwa)->isVisible(), nazwa);
+        QVERIFY(!g->Pozycja("BezPunktuA1")->isEnabled());  // no point A yet
+        QCursor::setPos(300, 300);                         // onto the menu's entry
+        QTRY_COMPARE(g->Kursor().Pozycja(), QPoint(300, 300));
+        QGuiApplication::clipboard()->clear();
+        g->Pozycja("KopiujOdczyt1")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("50 px"));
+        g->Pozycja("PunktA1")->trigger();
+        QVERIFY(g->PunktA());
+        QCOMPARE(*g->Model().PunktA(), QPoint(150, 20));
+        emit dodatki->aboutToShow();
+        QVERIFY(g->Pozycja("BezPunktuA1")->isEnabled());
+        g->Pozycja("BezPunktuA1")->trigger();
+        QVERIFY(!g->PunktA());
+        QTest::keyClick(g.get(), Qt::Key_K);  // the readout off: its commands go
+        emit dodatki->aboutToShow();
+        for (const char* nazwa : {"PunktA1", "BezPunktuA1", "KopiujOdczyt1"})
+            QVERIFY2(!g->Pozycja(nazwa)->isVisible(), nazwa);
     }
 
     // An addition exists only while it is on: a ruler nobody gave one has none and follows

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -481,6 +482,15 @@ private slots:
                 }
             QVERIFY2(zmienione == 1, k.Nazwa);
         }
+        // And every colour panel of the form shows a key.
+        for (const TPanelKoloru* panel : Konfig->findChildren<TPanelKoloru*>()) {
+            const QByteArray nazwa = panel->objectName().toLatin1();
+            const auto* k = std::find_if(klucz::Wszystkie.begin(), klucz::Wszystkie.end(),
+                                         [&](const KluczUstawien& w) { return nazwa == w.Nazwa; });
+            QVERIFY2(k != klucz::Wszystkie.end() && k->Kto == Wlasciciel::Wyglad &&
+                         k->Kod == Kodowanie::Calkowita && k != &klucz::CzcionkaHeight,
+                     nazwa.constData());
+        }
     }
 
     // The dialog applies to the ruler it was given, whatever other ruler there is.
@@ -554,10 +564,9 @@ private slots:
         // The font dialog started at the held face (as the font it draws with, where the face
         // is an alias) and height.
         QCOMPARE(poczatkowa.family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
-        QCOMPARE(poczatkowa.pointSizeF(),
-                 PunktyZWysokosci(QStringLiteral("Arial"), -16, Konfig->logicalDpiY()));
+        QCOMPARE(poczatkowa.pointSizeF(), PunktyZWysokosci(QStringLiteral("Arial"), -16, 96));
         QCOMPARE(Konfig->CzcionkaName(), QStringLiteral("Liberation Serif"));
-        QCOMPARE(Konfig->CzcionkaHeight(), WysokoscZPunktow(20, Konfig->logicalDpiY()));
+        QCOMPARE(Konfig->CzcionkaHeight(), WysokoscZPunktow(20, 96));
         QCOMPARE(Glowna->CanvasFontName(), QStringLiteral("Arial"));
 
         Konfig->Anuluj->click();
@@ -565,6 +574,25 @@ private slots:
         QCOMPARE(Konfig->CzcionkaHeight(), -16);
         QCOMPARE(Glowna->CanvasFontName(), QStringLiteral("Arial"));
         QCOMPARE(Glowna->CanvasFontHeight(), -16);
+    }
+
+    // Qt's own font dialog opens on the style the numbers are drawn in: upright, normal weight
+    // (for the default face, an alias, and a face set in the file).
+    void fontDialogOpensOnTheDrawnStyle_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::newRow("default") << QString();
+        QTest::newRow("Arial, an alias") << QStringLiteral("pelny.ini");
+    }
+    void fontDialogOpensOnTheDrawnStyle() {
+        QFETCH(QString, plik);
+        Start(plik);
+        const QFont start = Konfig->CzcionkaStartowa();
+        QFontDialog dialog;
+        dialog.setOption(QFontDialog::DontUseNativeDialog, true);
+        dialog.setCurrentFont(start);
+        const QFont shown = dialog.currentFont();
+        QCOMPARE(shown.family(), start.family());
+        QVERIFY2(!shown.italic() && shown.weight() == QFont::Normal, qPrintable(shown.styleName()));
     }
 
     // The font dialog confirmed as it opened, or with only the size or only the face changed:

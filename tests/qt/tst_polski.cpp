@@ -60,7 +60,7 @@ QStringList NapisyProgramu() {
          {static_cast<const QWidget*>(konfig), static_cast<const QWidget*>(rozmiar),
           static_cast<const QWidget*>(info)})
         out << Napisy(w);
-    for (const QAction* a : glowna->findChildren<QAction*>()) out << a->text();
+    for (const QAction* a : glowna->Menu()->findChildren<QAction*>()) out << a->text();
     return out;
 }
 

@@ -2,10 +2,14 @@
 // while the dialogs grow with the factor. Run once per factor (ZM_TEST_SCALE).
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "controls/RUrllabel.h"
@@ -13,6 +17,8 @@
 #include "dialogs/Informacyjny.h"
 #include "dialogs/Konfiguracyjny.h"
 #include "platform/Srodowisko.h"
+#include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/StylPulpitu.h"
 #include "ruler/Glowny.h"
 
@@ -36,6 +42,12 @@ private slots:
     }
 
     void rulerIsMeasuredInDevicePixels() {
+        // Thick enough that the numbers, which grow with the factor, keep off the ticks' ends
+        // measured here (on a ruler 40 thick at factor 2 they cover the long ticks' last rows).
+        QFile plik(FDir.filePath("Cfg.ini"));
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write("[Cfg]\r\nWysokosc=80\r\n");
+        plik.close();
         TGlowna ruler(FDir.filePath("Cfg.ini"));
         Glowna = &ruler;
         ruler.FormCreate();
@@ -45,7 +57,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&ruler));
         QCOMPARE(ruler.devicePixelRatio(), 1.0);
         const QImage img = ruler.grab().toImage();
-        QCOMPARE(img.size(), QSize(250, 40));
+        QCOMPARE(img.size(), QSize(250, 80));
         // Fine ticks every 2 device pixels from the top edge, 7 long; none between them.
         for (int x = 2; x < 248; x += 2) {
             QVERIFY2(Dark(img, x, 3), qPrintable(QString("tick at x=%1").arg(x)));
@@ -54,6 +66,67 @@ private slots:
         QVERIFY(Dark(img, 20, 6) && !Dark(img, 22, 7));
         QVERIFY(Dark(img, 30, 14) && !Dark(img, 30, 15));
         Glowna = nullptr;
+        QFile::remove(FDir.filePath("Cfg.ini"));
+    }
+
+    // The numbers grow with the factor, as every window's text does (a stored height means
+    // pixels at factor 1, so an untouched factor-1 desktop draws as ever); the font dialog
+    // opens on the points the user chose, whatever the factor.
+    void numbersGrowWithTheFactor() {
+        TGlowna ruler(FDir.filePath("Cfg.ini"));
+        ruler.FormCreate();
+        const QFont raz = CzcionkaZWysokosci(ruler.CanvasFontName(), ruler.CanvasFontHeight());
+        const qreal wzrost =
+            qreal(QFontMetrics(ruler.CanvasFont()).ascent()) / QFontMetrics(raz).ascent();
+        QVERIFY2(qAbs(wzrost - FFactor) <= 0.15 * FFactor, qPrintable(QString::number(wzrost)));
+        TKonfig konfig(ruler.Model(), &ruler);
+        konfig.FormCreate();
+        QCOMPARE(konfig.CzcionkaStartowa().pointSizeF(),
+                 PunktyZWysokosci(ruler.CanvasFontName(), ruler.CanvasFontHeight(), 96));
+    }
+
+    // A message box shows its whole text at every factor: a line that is one line at factor 1
+    // stays one (as wide as it needs, within the screen), a longer text wraps, none is cut.
+    void messageBoxesShowTheirWholeText_data() {
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("short") << QStringLiteral("Nie można zapisać ustawień.");
+        QTest::newRow("a path") << QStringLiteral("Nie udało się otworzyć pliku „/home/ala/Info.txt”.");
+        QTest::newRow("long, wraps") << QStringLiteral("Nie udało się otworzyć pliku „/home/ala/.local/lib/zmierka/Info.txt”: Żaden program na tym komputerze nie otwiera takich plików. Zainstaluj xdg-utils albo program do czytania tekstu.");
+        QTest::newRow("two lines") << QStringLiteral("Unable to write to /home/ala/.config/zmierka/Cfg.ini\nBrak miejsca na dysku.");
+        // clang-format on
+    }
+    void messageBoxesShowTheirWholeText() {
+        QFETCH(QString, text);
+        bool seen = false;
+        const auto sprawdz = [&](QMessageBox* box) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            QVERIFY2(box->rect().contains(label->geometry()), "the text's label leaves the box");
+            const QFontMetrics fm(label->font());
+            const int room = label->contentsRect().width();
+            // A line Qt keeps whole at factor 1 (under 300 pixels there, where its own limit is
+            // 400 on this 800-wide screen) is one line at every factor.
+            for (const QString& line : text.split(u'\n')) {
+                const int need = fm.horizontalAdvance(line);
+                if (need <= 300 * FFactor)
+                    QVERIFY2(
+                        need <= room,
+                        qPrintable(QString("'%1' needs %2, has %3").arg(line).arg(need).arg(room)));
+            }
+            if (label->wordWrap())
+                QVERIFY2(label->heightForWidth(room) <= label->contentsRect().height(),
+                         "the wrapped text is cut below");
+        };
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = true;
+            sprawdz(box);
+            box->done(0);  // also after a failed check, so the test goes on
+        });
+        PokazKomunikat(text);
+        QVERIFY(seen);
     }
 
     void dialogsGrowWithTheFactor_data() {
@@ -108,6 +181,13 @@ private slots:
             QVERIFY2(link->width() >= link->sizeHint().width(), qPrintable(link->text()));
         }
         QVERIFY(!info.Mail()->geometry().intersects(info.RUrllabel1()->geometry()));
+        // Its two icons grow with it.
+        for (const char* nazwa : {"Ikonka", "Ikonka2"}) {
+            const QLabel* ikona = info.findChild<QLabel*>(nazwa);
+            QVERIFY2(ikona, nazwa);
+            const int bok = qRound(32 * FFactor);
+            QCOMPARE(ikona->pixmap().size(), QSize(bok, bok));
+        }
         Glowna = nullptr;
     }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
+#include <vector>
 
 #include "ruler/core/Geometria.h"
 
@@ -199,6 +201,32 @@ TEST(StartPosition, StoredPositionIsKeptWhilePartOfTheRulerIsOnAScreen) {
 
 // Which size changes grow the window past its screen area's right or bottom edge with its
 // top-left corner kept (the request a window manager may answer with a push).
+// The screen a window belongs to is the one holding most of it, not the one under its middle.
+TEST(ScreenOfAWindow, TheOneHoldingMostOfIt) {
+    const std::vector<Ekran> two{{{0, 0}, {1024, 768}}, {{1024, 0}, {1280, 1024}}};
+    struct Przypadek {
+        const char* name;
+        Okno okno;
+        int ekran;
+    };
+    for (const Przypadek& p : std::initializer_list<Przypadek>{
+             {"wholly on the first", {{100, 100}, {250, 40}}, 0},
+             {"wholly on the second", {{1100, 100}, {250, 40}}, 1},
+             {"mostly on the first", {{850, 100}, {250, 40}}, 0},
+             {"mostly on the second", {{1000, 100}, {250, 40}}, 1},
+             // Its middle past the second's right edge, most of what is on a screen on it.
+             {"past the second's right edge", {{2200, 100}, {400, 40}}, 1},
+             // Below the first's bottom (the second is taller): only the second holds it.
+             {"where only the taller holds it", {{900, 800}, {250, 40}}, 1},
+             {"on neither", {{3000, 100}, {250, 40}}, -1},
+             {"halves: the first of equal parts", {{899, 100}, {250, 40}}, 0},
+         })
+        EXPECT_EQ(EkranNajwiekszejCzesci(two, p.okno), p.ekran) << p.name;
+    EXPECT_EQ(EkranNajwiekszejCzesci({}, {{0, 0}, {250, 40}}), -1);
+    // Far out in the 32-bit range: no overflow.
+    EXPECT_EQ(EkranNajwiekszejCzesci(two, {{2147483000, 0}, {3000, 3000}}), -1);
+}
+
 TEST(GrowsPastScreen, OnlyAGrowingSideThatCrossesTheEdge) {
     const Ekran area{{0, 0}, {1024, 768}};
     struct Case {

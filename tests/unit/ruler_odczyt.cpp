@@ -97,6 +97,17 @@ TEST(Odczyt, PixelsPerInch) {
     EXPECT_DOUBLE_EQ(PikseliNaCal(0, 0, 270), 96);
 }
 
+// The millimetres' entry says what they are counted from: the file's override, the monitor's
+// own size, or 96 for lack of both.
+TEST(Odczyt, MillimetresSayWhatTheyCountFrom) {
+    EXPECT_EQ(PodpisMilimetrow(Cal(120, 1024, 270.9)), QString("Milimetry (Cfg.ini: 120 ppi)"));
+    EXPECT_EQ(PodpisMilimetrow(Cal(0, 1024, 260.096)), QString("Milimetry (monitor: 100 ppi)"));
+    EXPECT_EQ(PodpisMilimetrow(Cal(0, 1920, 344.0)), QString("Milimetry (monitor: 142 ppi)"));
+    EXPECT_EQ(PodpisMilimetrow(Cal(0, 1024, 0)), QString("Milimetry (96 ppi)"));
+    EXPECT_EQ(PodpisMilimetrow(Cal(-5, 0, 0)), QString("Milimetry (96 ppi)"));
+    EXPECT_EQ(Cal(0, 1024, 0).Zrodlo, ZrodloCalu::Domyslne);
+}
+
 TEST(Odczyt, OffsetAlongTheRuler) {
     EXPECT_EQ(PrzesuniecieWzdluz({487, 300}, {387, 364}, true), 100);
     EXPECT_EQ(PrzesuniecieWzdluz({487, 300}, {387, 364}, false), -64);
