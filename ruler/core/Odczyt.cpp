@@ -58,10 +58,6 @@ CalEkranu Cal(int nadpisane, int piksele, double milimetry) {
     return {piksele * 25.4 / milimetry, ZrodloCalu::Monitor};
 }
 
-double PikseliNaCal(int nadpisane, int piksele, double milimetry) {
-    return Cal(nadpisane, piksele, milimetry).PikseliNaCal;
-}
-
 QString PodpisMilimetrow(const CalEkranu& cal) {
     const QString ppi = LiczbaPolska(cal.PikseliNaCal, 0);
     switch (cal.Zrodlo) {

@@ -37,7 +37,6 @@ struct CalEkranu {
 // Pixels per inch: the override when it is positive, else from a monitor side's device
 // pixels and millimetres; 96 when the monitor does not say (0 mm: it reports no size).
 CalEkranu Cal(int nadpisane, int piksele, double milimetry);
-double PikseliNaCal(int nadpisane, int piksele, double milimetry);
 
 // The caption of the millimetres' menu entry, saying what they are counted from:
 // "Milimetry (96 ppi)", "Milimetry (monitor: 94 ppi)", "Milimetry (Cfg.ini: 120 ppi)".

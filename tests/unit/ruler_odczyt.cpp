@@ -88,13 +88,13 @@ TEST(Odczyt, UnitsFromStoredNumbers) {
 }
 
 TEST(Odczyt, PixelsPerInch) {
-    EXPECT_DOUBLE_EQ(PikseliNaCal(120, 1024, 270.9), 120);  // the override wins
-    EXPECT_NEAR(PikseliNaCal(0, 1024, 270.93), 96.0, 0.01);
-    EXPECT_NEAR(PikseliNaCal(0, 1920, 344.0), 141.77, 0.01);
+    EXPECT_DOUBLE_EQ(Cal(120, 1024, 270.9).PikseliNaCal, 120);  // the override wins
+    EXPECT_NEAR(Cal(0, 1024, 270.93).PikseliNaCal, 96.0, 0.01);
+    EXPECT_NEAR(Cal(0, 1920, 344.0).PikseliNaCal, 141.77, 0.01);
     // A screen that does not say its size, and a negative override (hand-edited).
-    EXPECT_DOUBLE_EQ(PikseliNaCal(0, 1024, 0), 96);
-    EXPECT_DOUBLE_EQ(PikseliNaCal(-5, 1024, 0), 96);
-    EXPECT_DOUBLE_EQ(PikseliNaCal(0, 0, 270), 96);
+    EXPECT_DOUBLE_EQ(Cal(0, 1024, 0).PikseliNaCal, 96);
+    EXPECT_DOUBLE_EQ(Cal(-5, 1024, 0).PikseliNaCal, 96);
+    EXPECT_DOUBLE_EQ(Cal(0, 0, 270).PikseliNaCal, 96);
 }
 
 // The millimetres' entry says what they are counted from: the file's override, the monitor's
