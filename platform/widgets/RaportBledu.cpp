@@ -58,23 +58,42 @@ protected:
             label->setMinimumWidth(std::min(line, limit));
         }
         QMessageBox::showEvent(event);  // sizes the box to its text
-        if (skalowany && layout()) {
-            // Qt caps a box at 1000 pixels wide whatever the desktop's factor, which cut the
-            // longer lines off: the box takes what its text needs, within the screen.
-            const QRect area = screen()->availableGeometry();
-            const int w =
-                std::min(std::max(width(), layout()->totalMinimumSize().width()), area.width());
-            const int h = std::min(std::max(height(), layout()->hasHeightForWidth()
-                                                          ? layout()->totalHeightForWidth(w)
-                                                          : layout()->totalMinimumSize().height()),
-                                   area.height());
-            if (w != width() || h != height()) setFixedSize(w, h);
-        }
+        FSkalowany = skalowany;
+        Dopasuj();
         if (!event->spontaneous()) {
             UkryjNaPaskuIUtrzymaj(this);
             WysrodkujNaPulpicie(this);
         }
     }
+
+    bool event(QEvent* event) override {
+        const bool wynik = QMessageBox::event(event);
+        // Qt sizes the box again at each of these, back within its own cap.
+        const QEvent::Type t = event->type();
+        if (t == QEvent::LayoutRequest || t == QEvent::FontChange || t == QEvent::StyleChange ||
+            t == QEvent::LanguageChange)
+            Dopasuj();
+        return wynik;
+    }
+
+private:
+    // Qt caps a box at 1000 pixels wide whatever the desktop's factor, which cut the longer
+    // lines off: the box takes what its text needs, within the screen.
+    void Dopasuj() {
+        if (!FSkalowany || !layout() || !screen()) return;
+        const QRect area = screen()->availableGeometry();
+        const int w =
+            std::min(std::max(width(), layout()->totalMinimumSize().width()), area.width());
+        const int h = std::min(std::max(height(), layout()->hasHeightForWidth()
+                                                      ? layout()->totalHeightForWidth(w)
+                                                      : layout()->totalMinimumSize().height()),
+                               area.height());
+        if (w == width() && h == height()) return;
+        setFixedSize(w, h);
+        if (isVisible()) WysrodkujNaPulpicie(this);  // grown after it was placed
+    }
+
+    bool FSkalowany = false;
 };
 
 void Pokaz(const QString& text, QMessageBox::Icon icon) {

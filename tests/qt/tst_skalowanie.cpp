@@ -121,6 +121,8 @@ private slots:
         QTimer::singleShot(0, qApp, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
+            // Qt sizes a box again at its layout's request, after it is shown.
+            QCoreApplication::sendPostedEvents(box, QEvent::LayoutRequest);
             seen = true;
             sprawdz(box);
             box->done(0);  // also after a failed check, so the test goes on
