@@ -16,14 +16,14 @@ constexpr int kW = 3000, kH = 40;
 
 StanLinijki Gesta() {
     StanLinijki s;
-    s.FPozioma = true;
-    s.FPierwszaSkala = true;
+    s.Linijka.Pozioma = true;
+    s.Linijka.PierwszaSkala = true;
     s.FOdleglosc1 = 1;
     s.FOdleglosc2 = 5;
     s.FDlugosc1 = 7;
     s.FDlugosc2 = 15;
     s.FOdlegloscLiczb = 20;
-    s.FKolorTla = clJasnozolty;
+    s.Wyglad.KolorTla = clJasnozolty;
     return s;
 }
 
@@ -31,13 +31,13 @@ StanLinijki Gesta() {
 // Argument 1: horizontal 3000x40; 0: upright 40x3000 (the ticks are rows, the numbers stacked).
 void BM_RysujLinijke(benchmark::State& state) {
     StanLinijki s = Gesta();
-    s.FPozioma = state.range(0) != 0;
-    const int W = s.FPozioma ? kW : kH;
-    const int H = s.FPozioma ? kH : kW;
+    s.Linijka.Pozioma = state.range(0) != 0;
+    const int W = s.Linijka.Pozioma ? kW : kH;
+    const int H = s.Linijka.Pozioma ? kH : kW;
     const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
     QImage obraz(W, H, QImage::Format_RGB32);
     for (auto _ : state) {
-        obraz.fill(KolorRGB(s.FKolorTla));
+        obraz.fill(KolorRGB(s.Wyglad.KolorTla));
         QPainter painter(&obraz);
         QPainterCanvas canvas(painter, font);
         RysujLinijke(canvas, s, W, H);
@@ -63,8 +63,8 @@ BENCHMARK(BM_RenderujLinijke)->Unit(benchmark::kMicrosecond);
 // the next, as they do between a ruler's paints.
 void BM_NajgorszeMalowanie(benchmark::State& state) {
     StanLinijki s = Gesta();
-    s.FPozioma = state.range(0) != 0;
-    s.FDrugaSkala = true;
+    s.Linijka.Pozioma = state.range(0) != 0;
+    s.Linijka.DrugaSkala = true;
     s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 1;
     s.FDlugosc1 = s.FDlugosc2 = 999;  // the longest a field takes
     const QFont font =
@@ -72,7 +72,7 @@ void BM_NajgorszeMalowanie(benchmark::State& state) {
     constexpr int kBok = 3000;
     QImage obraz(kBok, kBok, QImage::Format_RGB32);
     for (auto _ : state) {
-        obraz.fill(KolorRGB(s.FKolorTla));
+        obraz.fill(KolorRGB(s.Wyglad.KolorTla));
         QPainter painter(&obraz);
         QPainterCanvas canvas(painter, font);
         RysujLinijke(canvas, s, kBok, kBok);

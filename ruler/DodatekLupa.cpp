@@ -95,11 +95,11 @@ void DodatekLupa::Podnies() {
 
 std::vector<PasSkali> DodatekLupa::PasySkali() const {
     const StanLinijki stan = FOkno.Stan();
-    const int grubosc = stan.FPozioma ? FOkno.ClientHeight() : FOkno.ClientWidth();
+    const int grubosc = stan.Linijka.Pozioma ? FOkno.ClientHeight() : FOkno.ClientWidth();
     const int kreski = std::clamp(std::max(stan.FDlugosc1, stan.FDlugosc2), 0, grubosc);
     std::vector<PasSkali> pasy;
-    if (stan.FPierwszaSkala) pasy.push_back({0, kreski});
-    if (stan.FDrugaSkala) pasy.push_back({grubosc - kreski, grubosc});
+    if (stan.Linijka.PierwszaSkala) pasy.push_back({0, kreski});
+    if (stan.Linijka.DrugaSkala) pasy.push_back({grubosc - kreski, grubosc});
     // The numbers' cells along the middle, with a pixel to spare on either side.
     const int wysokosc = QFontMetrics(FOkno.CanvasFont()).height();
     const int srodek = grubosc / 2;

@@ -198,11 +198,8 @@ void TGlowna::UstawBlokade(bool zablokowana) {
 StanLinijki TGlowna::Stan() const {
     StanLinijki s;
     static_cast<WygladLinijki&>(s) = FModel->WygladRysowany();
-    s.FPozioma = U().Pozioma;
-    s.FPierwszaSkala = U().PierwszaSkala;
-    s.FDrugaSkala = U().DrugaSkala;
-    s.FX = U().X;
-    s.FY = U().Y;
+    s.Linijka = U();
+    s.Wyglad = FModel->Wyglad();
     s.FUstawiona = FModel->Ustawiona();
     return s;
 }

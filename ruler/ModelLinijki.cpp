@@ -15,11 +15,6 @@ const ModelLinijki::PoleRysowane kRysowane[] = {
     {&W::Dlugosc1,       &R::FDlugosc1},
     {&W::Dlugosc2,       &R::FDlugosc2},
     {&W::OdlegloscLiczb, &R::FOdlegloscLiczb},
-    {&W::Kolor1,         &R::FKolor1},
-    {&W::Kolor2,         &R::FKolor2},
-    {&W::KolorLiczb,     &R::FKolorLiczb},
-    {&W::KolorTla,       &R::FKolorTla},
-    {&W::KolorRamki,     &R::FKolorRamki},
 };
 // clang-format on
 }  // namespace
@@ -62,14 +57,7 @@ void ModelLinijki::UstawWyglad(const UstawieniaWygladu& wyglad) {
 WygladLinijki ModelLinijki::WygladRysowany() const {
     WygladLinijki w;
     for (const PoleRysowane& p : kRysowane)
-        std::visit(
-            [&](auto pole) {
-                if constexpr (std::is_same_v<decltype(pole), WskaznikPola<W, QString>>)
-                    w.*p.Rysowane = TryStrToInt(FWyglad.*pole).value_or(0);
-                else
-                    w.*p.Rysowane = FWyglad.*pole;
-            },
-            p.Wartosc);
+        w.*p.Rysowane = TryStrToInt(FWyglad.*p.Tekst).value_or(0);
     return w;
 }
 

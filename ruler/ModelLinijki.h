@@ -43,16 +43,15 @@ public:
     void ZapiszWyglad() const;
     // A whole appearance, each member through Ustaw.
     void UstawWyglad(const UstawieniaWygladu& wyglad);
-    // The appearance as the painter takes it: the number fields as numbers (the settings
-    // dialog applies only texts that read as numbers; one that does not draws as 0) and the
-    // colours. The number font is the window's to make (it needs a screen).
+    // The appearance's number fields as the painter counts with them (the settings dialog
+    // applies only texts that read as numbers; one that does not draws as 0). The colours it
+    // reads from the appearance itself; the number font is the window's to make (it needs a
+    // screen).
     WygladLinijki WygladRysowany() const;
 
-    // Each member of the appearance the painter draws beside the painter's field it feeds.
+    // Each number field of the appearance beside the painter's field it feeds.
     struct PoleRysowane {
-        std::variant<WskaznikPola<UstawieniaWygladu, QString>,
-                     WskaznikPola<UstawieniaWygladu, TColor>>
-            Wartosc;
+        WskaznikPola<UstawieniaWygladu, QString> Tekst;
         WskaznikPola<WygladLinijki, int> Rysowane;
     };
     static std::span<const PoleRysowane> PolaRysowane();

@@ -3,7 +3,9 @@
 // name, the member of its owner's values that holds it, how its value is written, its
 // default, which part of the program reads and writes it, and the rule its value keeps.
 // Wczytaj and Zapisz (Ustawienia.h) walk the table; adding a setting is its row, and its
-// member in the owner's values.
+// member in the owner's values. The painter reads the member where the window hands it
+// over (ruler/core/StanLinijki.h); a menu entry binds it by its row in ruler/MenuLinijki.cpp,
+// a dialog control by its name in the form.
 #include <QString>
 #include <QtGlobal>
 

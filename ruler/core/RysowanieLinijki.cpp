@@ -65,8 +65,8 @@ struct Strefa {
 
 // The background: the window's colour, and the brush the numbers' cells are filled with.
 void Tlo(RulerCanvas& canvas, const StanLinijki& stan) {
-    canvas.SetWindowColor(stan.FKolorTla);
-    canvas.SetBrushColor(stan.FKolorTla);
+    canvas.SetWindowColor(stan.Wyglad.KolorTla);
+    canvas.SetBrushColor(stan.Wyglad.KolorTla);
 }
 
 // One set of ticks, every `odstep` pixels from 0 to the last multiple not above the length,
@@ -80,9 +80,9 @@ void Kreski(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, TColor k
     if (odstep == 0) return;
     const int n = os.Dlugosc() / odstep;
     const int krawedz = os.Grubosc();
-    if (stan.FPierwszaSkala)
+    if (stan.Linijka.PierwszaSkala)
         for (int k = 0; k <= n; ++k) os.Linia(canvas, k * odstep, 0, dlugosc);
-    if (stan.FDrugaSkala)
+    if (stan.Linijka.DrugaSkala)
         for (int k = 0; k <= n; ++k)
             os.Linia(canvas, k * odstep, krawedz, Roznica(krawedz, dlugosc));
 }
@@ -98,7 +98,7 @@ void Kreski(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, TColor k
 // always did. A number whose cell would touch the reading's label (`zajete`) is not drawn,
 // but still counts for the thinning, so the other numbers stay where they were.
 void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, const Strefa* zajete) {
-    canvas.SetFontColor(stan.FKolorLiczb);
+    canvas.SetFontColor(stan.Wyglad.KolorLiczb);
     const int c = os.Grubosc() / 2;
     const QString zero = QStringLiteral("0");
     const auto rysuj = [&](int wzdluz, int wpoprzek, const QString& s, int dlWzdluz) {
@@ -240,7 +240,7 @@ void Odczyt(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o, const Et
 // The frame, over everything, along the outermost pixels.
 void Ramka(RulerCanvas& canvas, const StanLinijki& stan, int W, int H) {
     canvas.SetBrushClear();
-    canvas.SetPenColor(stan.FKolorRamki);
+    canvas.SetPenColor(stan.Wyglad.KolorRamki);
     canvas.Rectangle(0, 0, W, H);
 }
 
@@ -248,11 +248,11 @@ void Ramka(RulerCanvas& canvas, const StanLinijki& stan, int W, int H) {
 
 void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H,
                   const OdczytRysowany* odczyt) {
-    const Os os{stan.FPozioma, W, H};
+    const Os os{stan.Linijka.Pozioma, W, H};
     Tlo(canvas, stan);
     // Fine ticks first: the coarse ones are drawn over them.
-    Kreski(canvas, os, stan, stan.FKolor1, stan.FOdleglosc1, stan.FDlugosc1);
-    Kreski(canvas, os, stan, stan.FKolor2, stan.FOdleglosc2, stan.FDlugosc2);
+    Kreski(canvas, os, stan, stan.Wyglad.Kolor1, stan.FOdleglosc1, stan.FDlugosc1);
+    Kreski(canvas, os, stan, stan.Wyglad.Kolor2, stan.FOdleglosc2, stan.FDlugosc2);
     std::optional<Etykieta> etykieta;
     if (odczyt && !odczyt->Tekst.isEmpty()) etykieta = UlozEtykiete(canvas, os, *odczyt);
     Liczby(canvas, os, stan, etykieta ? &etykieta->Pudelko : nullptr);
@@ -264,7 +264,7 @@ QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H,
                        const OdczytRysowany* odczyt) {
     if (W <= 0 || H <= 0) return {};
     QImage obraz(W, H, QImage::Format_RGB32);
-    obraz.fill(KolorRGB(stan.FKolorTla));
+    obraz.fill(KolorRGB(stan.Wyglad.KolorTla));
     QPainter painter(&obraz);
     {
         QPainterCanvas canvas(painter, font);

@@ -24,7 +24,7 @@ struct OdczytRysowany {
 void RysujLinijke(RulerCanvas& canvas, const StanLinijki& stan, int W, int H,
                   const OdczytRysowany* odczyt = nullptr);
 
-// For tests, the benchmark and screenshots: fills a W x H image with FKolorTla (as the window
+// For tests, the benchmark and screenshots: fills a W x H image with Wyglad.KolorTla (as the window
 // system does before a paint), then paints the ruler on it with font.
 QImage RenderujLinijke(const StanLinijki& stan, const QFont& font, int W, int H,
                        const OdczytRysowany* odczyt = nullptr);

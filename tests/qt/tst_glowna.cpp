@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(QSize(g->ClientWidth(), g->ClientHeight()), size);
         for (QAction* a : {g->Pozycja("Pierwsza1"), g->Pozycja("Druga1"), g->Pozycja("Obydwie1")})
             QCOMPARE(a->isChecked(), a->objectName() == mark);
-        QCOMPARE(g->Stan().FPierwszaSkala, first);
-        QCOMPARE(g->Stan().FDrugaSkala, second);
+        QCOMPARE(g->Stan().Linijka.PierwszaSkala, first);
+        QCOMPARE(g->Stan().Linijka.DrugaSkala, second);
         QCOMPARE(g->Pozycja("Zablokuj1")->isChecked(), locked);
         QVERIFY(FReports.isEmpty());
     }
@@ -121,8 +121,8 @@ private slots:
     void defaultPositionIsCentredAndStoredOneIsUsed() {
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         auto g = Create(QByteArray());
-        QCOMPARE(g->Stan().FX, screen.width() / 2 - 125);
-        QCOMPARE(g->Stan().FY, screen.height() / 2 - 20);
+        QCOMPARE(g->Stan().Linijka.X, screen.width() / 2 - 125);
+        QCOMPARE(g->Stan().Linijka.Y, screen.height() / 2 - 20);
         g = Create("[Cfg]\nX=-30\nY=15\n");
         g->show();
         QCOMPARE(QPoint(g->x(), g->y()), QPoint(-30, 15));  // partly off-screen stays as stored
@@ -335,9 +335,12 @@ private slots:
         const QList<std::pair<QString, std::function<bool()>>> entries = {
             {"Pionowa1", [&] { return !g->Pozioma() && g->size() == QSize(40, 250); }},
             {"Pozioma1", [&] { return g->Pozioma() && g->size() == QSize(250, 40); }},
-            {"Druga1", [&] { return !g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala; }},
-            {"Obydwie1", [&] { return g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala; }},
-            {"Pierwsza1", [&] { return g->Stan().FPierwszaSkala && !g->Stan().FDrugaSkala; }},
+            {"Druga1",
+             [&] { return !g->Stan().Linijka.PierwszaSkala && g->Stan().Linijka.DrugaSkala; }},
+            {"Obydwie1",
+             [&] { return g->Stan().Linijka.PierwszaSkala && g->Stan().Linijka.DrugaSkala; }},
+            {"Pierwsza1",
+             [&] { return g->Stan().Linijka.PierwszaSkala && !g->Stan().Linijka.DrugaSkala; }},
             {"Dogry1", [&] { return geometry() == QRect(0, 0, screen.width(), 40); }},
             {"D1",
              [&] { return geometry() == QRect(0, screen.height() - 40, screen.width(), 40); }},
@@ -514,19 +517,19 @@ private slots:
         auto g = Create(QByteArray());
         // A click goes through the menu: the handler, not Qt, sets the marks.
         g->Pozycja("Obydwie1")->trigger();
-        QVERIFY(g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala);
+        QVERIFY(g->Stan().Linijka.PierwszaSkala && g->Stan().Linijka.DrugaSkala);
         QVERIFY(g->Pozycja("Obydwie1")->isChecked() && !g->Pozycja("Pierwsza1")->isChecked());
         g->Pozycja("Obydwie1")->trigger();  // again: stays checked
         QVERIFY(g->Pozycja("Obydwie1")->isChecked());
         g->Pozycja("Druga1")->trigger();
-        QVERIFY(!g->Stan().FPierwszaSkala && g->Stan().FDrugaSkala &&
+        QVERIFY(!g->Stan().Linijka.PierwszaSkala && g->Stan().Linijka.DrugaSkala &&
                 g->Pozycja("Druga1")->isChecked() && !g->Pozycja("Obydwie1")->isChecked());
         // An unknown sender changes nothing but still asks for a repaint.
         QAction stranger(QStringLiteral("Inna"));
         stranger.setObjectName(QStringLiteral("pierwsza1"));
         const int before = g->LicznikOdswiezen();
         g->Pierwsza1Click(&stranger);
-        QVERIFY(!g->Stan().FPierwszaSkala && g->Pozycja("Druga1")->isChecked());
+        QVERIFY(!g->Stan().Linijka.PierwszaSkala && g->Pozycja("Druga1")->isChecked());
         QCOMPARE(g->LicznikOdswiezen(), before + 1);
         g->Pozycja("Zablokuj1")->trigger();
         QVERIFY(g->Pozycja("Zablokuj1")->isChecked());

@@ -52,8 +52,8 @@ QList<int> Pola(const TGlowna* g) {
 }
 
 QList<int> Kolory(const TGlowna* g) {
-    return {g->Stan().FKolor1, g->Stan().FKolor2, g->Stan().FKolorLiczb, g->Stan().FKolorTla,
-            g->Stan().FKolorRamki};
+    return {g->Stan().Wyglad.Kolor1, g->Stan().Wyglad.Kolor2, g->Stan().Wyglad.KolorLiczb,
+            g->Stan().Wyglad.KolorTla, g->Stan().Wyglad.KolorRamki};
 }
 
 QList<QLineEdit*> Edycje(const TKonfig* k) {
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(Konfig->CzcionkaHeight(), wysokosc);
         QCOMPARE(Glowna->CanvasFontName(), twarz);
         QCOMPARE(Glowna->CanvasFontHeight(), wysokosc);
-        QCOMPARE(Glowna->Stan().FKolorTla, kolorTla);
+        QCOMPARE(Glowna->Stan().Wyglad.KolorTla, kolorTla);
         QCOMPARE(Konfig->KolorTla->kolor(), kolorTla);
         // Start-up never writes the file, not even to mend it.
         QCOMPARE(Zawartosc(FSciezka), przed);
@@ -269,7 +269,7 @@ private slots:
         // The controls show the texts as held: the file's, the unusable one at its default.
         QCOMPARE(applied, (QList<int>{2, 5, 9, 16, 1000}));
         QCOMPARE(Teksty(Konfig), (QStringList{"2", "5", "9", "$10", "1000"}));
-        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->Stan().FKolorTla);
+        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->Stan().Wyglad.KolorTla);
         QCOMPARE(FKomunikaty, reports);
         Konfig->Anuluj->click();
         QVERIFY(!Konfig->isVisible());
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(Konfig->isVisible());
         QCOMPARE(Zawartosc(FSciezka), przed);
         QCOMPARE(Pola(Glowna), stare);
-        QCOMPARE(Glowna->Stan().FKolorTla, TColor(0x8000000Fu));
+        QCOMPARE(Glowna->Stan().Wyglad.KolorTla, TColor(0x8000000Fu));
     }
 
     void refusedWriteKeepsDialogOpen_data() {
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(Glowna->Model().Wyglad(), model);
         Konfig->show();
         QCOMPARE(Teksty(Konfig), (QStringList{"2", "5", "9", "$10", "1000"}));
-        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->Stan().FKolorTla);
+        QCOMPARE(Konfig->KolorTla->kolor(), Glowna->Stan().Wyglad.KolorTla);
         QCOMPARE(Konfig->Wartosci(), model);
         Konfig->Anuluj->click();
     }
@@ -471,16 +471,20 @@ private slots:
                     }
                 },
                 k.Pole);
-            // Exactly one field of what the ruler draws took the new value.
+            // What the ruler draws took the new value: a colour as it is, a number field in
+            // exactly one of the painter's numbers.
             const StanLinijki po = Glowna->Stan();
-            const int nowa = liczba ? 37 : int(wybrany);
-            int zmienione = 0;
-            for (const ModelLinijki::PoleRysowane& p : ModelLinijki::PolaRysowane())
-                if (po.*p.Rysowane != przed.*p.Rysowane) {
-                    QCOMPARE(po.*p.Rysowane, nowa);
-                    ++zmienione;
-                }
-            QVERIFY2(zmienione == 1, k.Nazwa);
+            if (liczba) {
+                int zmienione = 0;
+                for (const ModelLinijki::PoleRysowane& p : ModelLinijki::PolaRysowane())
+                    if (po.*p.Rysowane != przed.*p.Rysowane) {
+                        QCOMPARE(po.*p.Rysowane, 37);
+                        ++zmienione;
+                    }
+                QVERIFY2(zmienione == 1, k.Nazwa);
+            } else {
+                QCOMPARE(po.Wyglad.*std::get<qint32 UstawieniaWygladu::*>(k.Pole), wybrany);
+            }
         }
         // And every colour panel of the form shows a key.
         for (const TPanelKoloru* panel : Konfig->findChildren<TPanelKoloru*>()) {

@@ -5,18 +5,18 @@
 
 inline StanLinijki DomyslnaLinijka(bool pozioma) {
     StanLinijki s;
-    s.FPozioma = pozioma;
-    s.FPierwszaSkala = true;
-    s.FDrugaSkala = false;
+    s.Linijka.Pozioma = pozioma;
+    s.Linijka.PierwszaSkala = true;
+    s.Linijka.DrugaSkala = false;
     s.FOdleglosc1 = 2;
     s.FOdleglosc2 = 10;
     s.FDlugosc1 = 7;
     s.FDlugosc2 = 15;
     s.FOdlegloscLiczb = 20;
-    s.FKolor1 = clBlack;
-    s.FKolor2 = clBlack;
-    s.FKolorLiczb = clBlack;
-    s.FKolorTla = clJasnozolty;
-    s.FKolorRamki = clBlack;
+    s.Wyglad.Kolor1 = clBlack;
+    s.Wyglad.Kolor2 = clBlack;
+    s.Wyglad.KolorLiczb = clBlack;
+    s.Wyglad.KolorTla = clJasnozolty;
+    s.Wyglad.KolorRamki = clBlack;
     return s;
 }

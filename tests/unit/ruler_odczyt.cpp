@@ -300,7 +300,7 @@ TEST(OdczytRysowanie, NoDigitOfTheScaleTouchesTheLabel) {
     for (const auto& p : kPrzypadki) {
         SCOPED_TRACE(p.Nazwa);
         StanLinijki s = DomyslnaLinijka(p.Pozioma);
-        s.FKolorLiczb = 0x00C000;
+        s.Wyglad.KolorLiczb = 0x00C000;
         const int W = p.Pozioma ? 250 : 40, H = p.Pozioma ? 40 : 250;
         const OdczytRysowany o{p.Kursor, {}, p.Tekst, clRed};
         const QImage img = RenderujLinijke(s, font, W, H, &o);

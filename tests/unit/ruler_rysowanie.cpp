@@ -30,14 +30,15 @@ QFont CzcionkaDomyslna() {
 
 TEST(RysujLinijkeCalls, HorizontalBothEdges) {
     StanLinijki s;
-    s.FPozioma = true;
-    s.FPierwszaSkala = s.FDrugaSkala = true;
+    s.Linijka.Pozioma = true;
+    s.Linijka.PierwszaSkala = s.Linijka.DrugaSkala = true;
     s.FOdleglosc1 = 5;
     s.FDlugosc1 = 2;
     s.FOdleglosc2 = 10;
     s.FDlugosc2 = 3;
     s.FOdlegloscLiczb = 5;
-    s.FKolor1 = 1, s.FKolor2 = 2, s.FKolorLiczb = 3, s.FKolorTla = 0xA6FFFF, s.FKolorRamki = 4;
+    s.Wyglad.Kolor1 = 1, s.Wyglad.Kolor2 = 2, s.Wyglad.KolorLiczb = 3, s.Wyglad.KolorTla = 0xA6FFFF,
+    s.Wyglad.KolorRamki = 4;
     RecordingCanvas canvas(2, 4);
     RysujLinijke(canvas, s, 12, 8);
     const QStringList oczekiwane = {"SetWindowColor(0xA6FFFF)",
@@ -76,15 +77,16 @@ TEST(RysujLinijkeCalls, HorizontalBothEdges) {
 
 TEST(RysujLinijkeCalls, VerticalSecondEdge) {
     StanLinijki s;
-    s.FPozioma = false;
-    s.FPierwszaSkala = false;
-    s.FDrugaSkala = true;
+    s.Linijka.Pozioma = false;
+    s.Linijka.PierwszaSkala = false;
+    s.Linijka.DrugaSkala = true;
     s.FOdleglosc1 = 5;
     s.FDlugosc1 = 2;
     s.FOdleglosc2 = 10;
     s.FDlugosc2 = 3;
     s.FOdlegloscLiczb = 5;
-    s.FKolor1 = 1, s.FKolor2 = 2, s.FKolorLiczb = 3, s.FKolorTla = 0xA6FFFF, s.FKolorRamki = 4;
+    s.Wyglad.Kolor1 = 1, s.Wyglad.Kolor2 = 2, s.Wyglad.KolorLiczb = 3, s.Wyglad.KolorTla = 0xA6FFFF,
+    s.Wyglad.KolorRamki = 4;
     RecordingCanvas canvas(2, 4);
     RysujLinijke(canvas, s, 9, 12);
     const QStringList oczekiwane = {
@@ -229,7 +231,7 @@ int Odleglosc(QRgb a, QRgb b) {
 }
 
 // The ruler painted over a background the window system filled with `stare`: the old
-// window colour on the first paint after a change, FKolorTla otherwise.
+// window colour on the first paint after a change, Wyglad.KolorTla otherwise.
 QImage Namaluj(const StanLinijki& s, const QFont& font, int W, int H, QRgb stare) {
     QImage img(W, H, QImage::Format_RGB32);
     img.fill(stare);
@@ -253,9 +255,9 @@ QList<Komorka> Komorki(const StanLinijki& s, const QFont& font, int W, int H) {
     const int h = fm.ascent() + fm.descent();
     const auto w = [&](const QString& t) { return fm.horizontalAdvance(t); };
     QList<Komorka> wynik;
-    const int L = s.FPozioma ? W : H;
+    const int L = s.Linijka.Pozioma ? W : H;
     const int m = s.FOdlegloscLiczb == 0 ? 0 : L / s.FOdlegloscLiczb;
-    if (s.FPozioma) {
+    if (s.Linijka.Pozioma) {
         wynik.append({QRect(2, H / 2 - h / 2, w("0"), h), "0"});
     } else {
         wynik.append({QRect(W / 2 - w("0") / 2, 0, w("0"), h), "0"});
@@ -263,7 +265,7 @@ QList<Komorka> Komorki(const StanLinijki& s, const QFont& font, int W, int H) {
     for (int i = 1; i <= m; ++i) {
         const int p = i * s.FOdlegloscLiczb;
         const QString t = QString::number(p);
-        if (s.FPozioma)
+        if (s.Linijka.Pozioma)
             wynik.append({QRect(p - w(t) / 2, H / 2 - h / 2, w(t), h), t});
         else
             wynik.append({QRect(W / 2 - w(t) / 2, p - h / 2, w(t), h), t});
@@ -275,13 +277,13 @@ QList<Komorka> Komorki(const StanLinijki& s, const QFont& font, int W, int H) {
 // from the first edge (pixels 0 .. len-1) or from the second edge at T (T-len+1 .. T).
 bool NaKresce(const StanLinijki& s, int a, int b, int L, int T, int d, int len) {
     if (d == 0 || L / d < 0 || a % d != 0 || a / d < 0 || a / d > L / d) return false;
-    if (s.FPierwszaSkala && b >= 0 && b < len) return true;
-    if (s.FDrugaSkala && b > T - len && b <= T) return true;
+    if (s.Linijka.PierwszaSkala && b >= 0 && b < len) return true;
+    if (s.Linijka.DrugaSkala && b > T - len && b <= T) return true;
     return false;
 }
 
 // Every pixel against what the ruler must show: frame on the outermost rows and columns;
-// number cells filled with FKolorTla (their top and bottom rows carry no glyph) with ink of
+// number cells filled with Wyglad.KolorTla (their top and bottom rows carry no glyph) with ink of
 // the number colour inside and nothing of the old background; coarse ticks over fine
 // ones; elsewhere the background as the window system left it.
 void SprawdzObraz(const QImage& img, const StanLinijki& s, const QFont& font, QRgb stare) {
@@ -302,25 +304,25 @@ void SprawdzObraz(const QImage& img, const StanLinijki& s, const QFont& font, QR
         for (int x = 0; x < W; ++x) {
             const QRgb p = Piksel(img, x, y);
             if (!wnetrze.contains(x, y)) {
-                if (p != Rgb(s.FKolorRamki)) blad(x, y, Rgb(s.FKolorRamki), "ramka");
+                if (p != Rgb(s.Wyglad.KolorRamki)) blad(x, y, Rgb(s.Wyglad.KolorRamki), "ramka");
                 continue;
             }
             bool wKomorce = false;
             for (const Komorka& k : komorki) wKomorce = wKomorce || k.rect.contains(x, y);
             if (wKomorce) {
-                if (stare != Rgb(s.FKolorTla) && p == stare)
-                    blad(x, y, Rgb(s.FKolorTla), "komorka");
+                if (stare != Rgb(s.Wyglad.KolorTla) && p == stare)
+                    blad(x, y, Rgb(s.Wyglad.KolorTla), "komorka");
                 continue;
             }
-            const int a = s.FPozioma ? x : y, b = s.FPozioma ? y : x;
-            const int L = s.FPozioma ? W : H, T = s.FPozioma ? H : W;
+            const int a = s.Linijka.Pozioma ? x : y, b = s.Linijka.Pozioma ? y : x;
+            const int L = s.Linijka.Pozioma ? W : H, T = s.Linijka.Pozioma ? H : W;
             QRgb oczekiwany = stare;
             const char* co = "tlo";
             if (NaKresce(s, a, b, L, T, s.FOdleglosc2, s.FDlugosc2)) {
-                oczekiwany = Rgb(s.FKolor2);
+                oczekiwany = Rgb(s.Wyglad.Kolor2);
                 co = "gruba kreska";
             } else if (NaKresce(s, a, b, L, T, s.FOdleglosc1, s.FDlugosc1)) {
-                oczekiwany = Rgb(s.FKolor1);
+                oczekiwany = Rgb(s.Wyglad.Kolor1);
                 co = "cienka kreska";
             }
             if (p != oczekiwany) blad(x, y, oczekiwany, co);
@@ -333,9 +335,10 @@ void SprawdzObraz(const QImage& img, const StanLinijki& s, const QFont& font, QR
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QRgb p = Piksel(img, x, y);
-                if ((y == k.rect.top() || y == k.rect.bottom()) && p != Rgb(s.FKolorTla))
-                    blad(x, y, Rgb(s.FKolorTla), "brzeg komorki");
-                tusz = tusz || Odleglosc(p, Rgb(s.FKolorLiczb)) < Odleglosc(p, Rgb(s.FKolorTla));
+                if ((y == k.rect.top() || y == k.rect.bottom()) && p != Rgb(s.Wyglad.KolorTla))
+                    blad(x, y, Rgb(s.Wyglad.KolorTla), "brzeg komorki");
+                tusz = tusz || Odleglosc(p, Rgb(s.Wyglad.KolorLiczb)) <
+                                   Odleglosc(p, Rgb(s.Wyglad.KolorTla));
             }
         }
         if (!tusz) bledy << QStringLiteral("brak tekstu \"%1\"").arg(k.tekst);
@@ -358,10 +361,10 @@ TEST_P(RysujLinijkePicture, EveryPixelInPlace) {
     if (o.zmien) o.zmien(s);
     const QFont font = CzcionkaDomyslna();
     {
-        SCOPED_TRACE("tlo w kolorze FKolorTla");
+        SCOPED_TRACE("tlo w kolorze Wyglad.KolorTla");
         const QImage img = RenderujLinijke(s, font, o.W, o.H);
         ASSERT_EQ(img.size(), QSize(o.W, o.H));
-        SprawdzObraz(img, s, font, Rgb(s.FKolorTla));
+        SprawdzObraz(img, s, font, Rgb(s.Wyglad.KolorTla));
     }
     {
         // The first paint after a new background: the cells show where they really are.
@@ -375,13 +378,13 @@ INSTANTIATE_TEST_SUITE_P(
     Rulers, RysujLinijkePicture,
     ::testing::Values(
         Obraz{"DefaultHorizontal", 250, 40, {}}, Obraz{"DefaultVertical", 40, 250, {}},
-        Obraz{"BothEdgesHorizontal", 250, 40, [](StanLinijki& s) { s.FDrugaSkala = true; }},
-        Obraz{"BothEdgesVertical", 40, 250, [](StanLinijki& s) { s.FDrugaSkala = true; }},
+        Obraz{"BothEdgesHorizontal", 250, 40, [](StanLinijki& s) { s.Linijka.DrugaSkala = true; }},
+        Obraz{"BothEdgesVertical", 40, 250, [](StanLinijki& s) { s.Linijka.DrugaSkala = true; }},
         Obraz{"SecondEdgeHorizontal", 300, 50,
-              [](StanLinijki& s) { s.FPierwszaSkala = false, s.FDrugaSkala = true; }},
+              [](StanLinijki& s) { s.Linijka.PierwszaSkala = false, s.Linijka.DrugaSkala = true; }},
         Obraz{"SecondEdgeVertical", 50, 300,
-              [](StanLinijki& s) { s.FPierwszaSkala = false, s.FDrugaSkala = true; }},
-        Obraz{"NoTicks", 250, 40, [](StanLinijki& s) { s.FPierwszaSkala = false; }},
+              [](StanLinijki& s) { s.Linijka.PierwszaSkala = false, s.Linijka.DrugaSkala = true; }},
+        Obraz{"NoTicks", 250, 40, [](StanLinijki& s) { s.Linijka.PierwszaSkala = false; }},
         Obraz{"NumbersSparserThanTheLength", 250, 40,
               [](StanLinijki& s) { s.FOdlegloscLiczb = 300; }},
         Obraz{"NumbersSparserThanTheLengthVertical", 40, 250,
@@ -389,18 +392,18 @@ INSTANTIATE_TEST_SUITE_P(
         Obraz{"Length255", 255, 40, {}}, Obraz{"Length255Vertical", 40, 255, {}},
         Obraz{"OwnColours", 250, 40,
               [](StanLinijki& s) {
-                  s.FDrugaSkala = true;
-                  s.FKolor1 = clRed, s.FKolor2 = clBlue, s.FKolorLiczb = clMaroon;
-                  s.FKolorTla = clWhite, s.FKolorRamki = 0x00FF00;
+                  s.Linijka.DrugaSkala = true;
+                  s.Wyglad.Kolor1 = clRed, s.Wyglad.Kolor2 = clBlue, s.Wyglad.KolorLiczb = clMaroon;
+                  s.Wyglad.KolorTla = clWhite, s.Wyglad.KolorRamki = 0x00FF00;
               }},
         Obraz{"OwnColoursVertical", 40, 250,
               [](StanLinijki& s) {
-                  s.FKolor1 = clRed, s.FKolor2 = clBlue, s.FKolorLiczb = clMaroon;
-                  s.FKolorTla = 0x303030, s.FKolorRamki = 0x00FF00;
+                  s.Wyglad.Kolor1 = clRed, s.Wyglad.Kolor2 = clBlue, s.Wyglad.KolorLiczb = clMaroon;
+                  s.Wyglad.KolorTla = 0x303030, s.Wyglad.KolorRamki = 0x00FF00;
               }},
         Obraz{"NegativeSpacings", 250, 40,
               [](StanLinijki& s) {
-                  s.FDrugaSkala = true;
+                  s.Linijka.DrugaSkala = true;
                   s.FOdleglosc1 = -3, s.FOdleglosc2 = -300, s.FOdlegloscLiczb = -20;
               }},
         Obraz{"NegativeSpacingsVertical", 40, 250,
@@ -411,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](StanLinijki& s) { s.FOdleglosc1 = s.FOdleglosc2 = s.FOdlegloscLiczb = 0; }},
         Obraz{"LongTicks", 250, 40,
               [](StanLinijki& s) {
-                  s.FDrugaSkala = true;
+                  s.Linijka.DrugaSkala = true;
                   s.FDlugosc1 = 100, s.FDlugosc2 = -5;
               }}),
     [](const auto& info) { return std::string(info.param.nazwa); });
@@ -432,7 +435,7 @@ class RysujLinijkeExtreme : public ::testing::TestWithParam<Skrajny> {};
 TEST_P(RysujLinijkeExtreme, PaintsAndFinishes) {
     const Skrajny& p = GetParam();
     StanLinijki s = DomyslnaLinijka(p.W >= p.H);
-    s.FDrugaSkala = true;
+    s.Linijka.DrugaSkala = true;
     if (p.zmien) p.zmien(s);
     const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), p.wysokoscCzcionki);
     EXPECT_LE(font.pixelSize(), NajwiekszaWysokoscCzcionki);
@@ -442,11 +445,11 @@ TEST_P(RysujLinijkeExtreme, PaintsAndFinishes) {
     // The frame, drawn last, is whole at the four corners.
     for (const QPoint r :
          {QPoint(0, 0), QPoint(p.W - 1, 0), QPoint(0, p.H - 1), QPoint(p.W - 1, p.H - 1)})
-        EXPECT_EQ(Piksel(img, r.x(), r.y()), Rgb(s.FKolorRamki)) << r.x() << "," << r.y();
+        EXPECT_EQ(Piksel(img, r.x(), r.y()), Rgb(s.Wyglad.KolorRamki)) << r.x() << "," << r.y();
     // The "0" was drawn: over a stale background its cell shows where the number starts.
     const QRgb stare = 0x404040;
     const QImage st = Namaluj(s, font, p.W, p.H, stare);
-    const QPoint zero = s.FPozioma ? QPoint(3, p.H / 2) : QPoint(p.W / 2, 1);
+    const QPoint zero = s.Linijka.Pozioma ? QPoint(3, p.H / 2) : QPoint(p.W / 2, 1);
     EXPECT_NE(Piksel(st, zero.x(), zero.y()), stare);
 }
 
