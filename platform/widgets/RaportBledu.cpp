@@ -67,11 +67,17 @@ protected:
     }
 
     bool event(QEvent* event) override {
+        // Qt sizes a shown box again at each layout request, back within its cap of 1000
+        // pixels whatever the factor, and the window manager has framed it by then: a scaled
+        // box keeps the size it took as it showed, where it was placed.
+        if (FSkalowany && event->type() == QEvent::LayoutRequest) {
+            const bool wynik = QDialog::event(event);  // the layout's own work, not Qt's sizing
+            Dopasuj();
+            return wynik;
+        }
         const bool wynik = QMessageBox::event(event);
-        // Qt sizes the box again at each of these, back within its own cap.
         const QEvent::Type t = event->type();
-        if (t == QEvent::LayoutRequest || t == QEvent::FontChange || t == QEvent::StyleChange ||
-            t == QEvent::LanguageChange)
+        if (t == QEvent::FontChange || t == QEvent::StyleChange || t == QEvent::LanguageChange)
             Dopasuj();
         return wynik;
     }
@@ -88,9 +94,7 @@ private:
                                                       ? layout()->totalHeightForWidth(w)
                                                       : layout()->totalMinimumSize().height()),
                                area.height());
-        if (w == width() && h == height()) return;
-        setFixedSize(w, h);
-        if (isVisible()) WysrodkujNaPulpicie(this);  // grown after it was placed
+        if (w != width() || h != height()) setFixedSize(w, h);
     }
 
     bool FSkalowany = false;
