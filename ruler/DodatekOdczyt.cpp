@@ -2,10 +2,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <cmath>
 #include <vector>
 
 #include "platform/GeometriaOkna.h"
 #include "platform/Srodowisko.h"
+#include "platform/widgets/EkranX11.h"
 #include "platform/widgets/MonitoryX11.h"
 #include "ruler/Glowny.h"
 
@@ -30,7 +33,9 @@ void DodatekOdczyt::ZaznaczPunktA() {
 }
 
 void DodatekOdczyt::ZaznaczPunktA(QPoint at) {
-    FModel.UstawPunktA(at);
+    // Shift as the key or the click that marks it had it.
+    const bool wolny = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    FModel.UstawPunktA(wolny ? at : Przyciagnij(at));
     Odswiez();
 }
 
@@ -54,13 +59,124 @@ void DodatekOdczyt::Kopiuj(QPoint kursor) const {
 }
 
 void DodatekOdczyt::Zdarzenie(Okno co, std::optional<QPoint>) {
-    // The pointer's offset along the ruler changes with the ruler's place.
-    if (co == Okno::Przesunieta) Odswiez();
+    // The pointer's offset along the ruler changes with the ruler's place, and what the
+    // ruler covers on the screen with its place and size.
+    if (co == Okno::Przesunieta || co == Okno::Zmieniona) {
+        Zapomnij();
+        Odswiez();
+    }
 }
 
 void DodatekOdczyt::Zmieniony(const KluczUstawien* k) {
     const auto jest = [k](auto pole) { return k == &klucz::Wiersz(pole); };
-    if (jest(&L::JednostkaOdczytu) || jest(&L::PikseliNaCal) || jest(&L::KolorOdczytu)) Odswiez();
+    if (jest(&L::Krawedzie) || jest(&L::TolerancjaKrawedzi) || jest(&L::Pozioma)) Zapomnij();
+    if (jest(&L::JednostkaOdczytu) || jest(&L::PikseliNaCal) || jest(&L::KolorOdczytu) ||
+        jest(&L::Krawedzie) || jest(&L::TolerancjaKrawedzi))
+        Odswiez();
+}
+
+// --- edges --------------------------------------------------------------------------------
+
+void DodatekOdczyt::Zapomnij() {
+    FMiejscePomiaru.reset();
+    FMiejscePrzyciagniecia.reset();
+}
+
+bool DodatekOdczyt::TrybKrawedzi() const {
+    return FModel.Linijka().Krawedzie && EkranCzytelny();
+}
+
+std::optional<DodatekOdczyt::Linia> DodatekOdczyt::CzytajLinie(QPoint p, bool wzdluz) const {
+    const QRect pulpit = ObszarPulpitu();
+    const QRect linijka(FOkno.Left(), FOkno.Top(), FOkno.width(), FOkno.height());
+    if (!pulpit.contains(p) || linijka.contains(p)) return std::nullopt;
+    // Along a horizontal ruler, or across a vertical one: a row.
+    const bool wiersz = wzdluz == FModel.Linijka().Pozioma;
+    int od = wiersz ? pulpit.left() : pulpit.top();
+    int doo = wiersz ? pulpit.right() : pulpit.bottom();
+    const int gdzie = wiersz ? p.x() : p.y();
+    // The ruler hides the screen where the line crosses it: the line stops there.
+    const bool przecina = wiersz ? p.y() >= linijka.top() && p.y() <= linijka.bottom()
+                                 : p.x() >= linijka.left() && p.x() <= linijka.right();
+    if (przecina) {
+        const int przed = wiersz ? linijka.left() : linijka.top();
+        const int za = wiersz ? linijka.right() : linijka.bottom();
+        if (gdzie < przed)
+            doo = std::min(doo, przed - 1);
+        else
+            od = std::max(od, za + 1);
+    }
+    const QRect obszar =
+        wiersz ? QRect(od, p.y(), doo - od + 1, 1) : QRect(p.x(), od, 1, doo - od + 1);
+    const QImage obraz = ObrazEkranu(obszar);
+    if (obraz.isNull()) return std::nullopt;
+    Linia l;
+    l.Poczatek = od;
+    l.Indeks = gdzie - od;
+    l.Piksele.reserve(std::size_t(doo - od + 1));
+    for (int i = 0; i <= doo - od; ++i)
+        l.Piksele.push_back(wiersz ? obraz.pixel(i, 0) : obraz.pixel(0, i));
+    return l;
+}
+
+std::optional<DodatekOdczyt::Pomiar> DodatekOdczyt::Zmierz(QPoint p) const {
+    if (!TrybKrawedzi()) return std::nullopt;
+    const int tolerancja = FModel.Linijka().TolerancjaKrawedzi;
+    const std::optional<Linia> wzdluz = CzytajLinie(p, true);
+    const std::optional<Linia> wpoprzek = CzytajLinie(p, false);
+    if (!wzdluz || !wpoprzek) return std::nullopt;
+    Pomiar m;
+    m.Wzdluz = OdcinekWokol(wzdluz->Piksele, wzdluz->Indeks, tolerancja);
+    m.Wzdluz.Poczatek += wzdluz->Poczatek;
+    m.Wzdluz.Koniec += wzdluz->Poczatek;
+    m.Wpoprzek = OdcinekWokol(wpoprzek->Piksele, wpoprzek->Indeks, tolerancja);
+    m.Wpoprzek.Poczatek += wpoprzek->Poczatek;
+    m.Wpoprzek.Koniec += wpoprzek->Poczatek;
+    return m;
+}
+
+QPoint DodatekOdczyt::Przyciagnij(QPoint p) const {
+    if (!TrybKrawedzi()) return p;
+    // A few pixels of the desktop's, as the pointer moves in them.
+    const int zasieg = std::max(1, int(std::lround(4 * SkalaUkladu())));
+    const int tolerancja = FModel.Linijka().TolerancjaKrawedzi;
+    const bool pozioma = FModel.Linijka().Pozioma;
+    QPoint wynik = p;
+    for (const bool wzdluz : {true, false}) {
+        const std::optional<Linia> l = CzytajLinie(p, wzdluz);
+        if (!l) return p;
+        if (const std::optional<int> i =
+                PrzyciagnijDoKrawedzi(l->Piksele, l->Indeks, zasieg, tolerancja)) {
+            const int v = l->Poczatek + *i;
+            if (wzdluz == pozioma)
+                wynik.setX(v);
+            else
+                wynik.setY(v);
+        }
+    }
+    return wynik;
+}
+
+const std::optional<DodatekOdczyt::Pomiar>& DodatekOdczyt::PomiarKursora() const {
+    const QPoint p = FOkno.Kursor().Pozycja();
+    if (FMiejscePomiaru != p) {
+        FPomiar = Zmierz(p);
+        FMiejscePomiaru = p;
+    }
+    return FPomiar;
+}
+
+QPoint DodatekOdczyt::PrzyciagnietyKursor() const {
+    const QPoint p = FOkno.Kursor().Pozycja();
+    if (FMiejscePrzyciagniecia != p) {
+        // Shift as it is held now: the pointer may be over another program's window, whose
+        // keys the ruler does not hear.
+        const bool wolny =
+            TrybKrawedzi() && QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+        FPrzyciagniety = wolny ? p : Przyciagnij(p);
+        FMiejscePrzyciagniecia = p;
+    }
+    return FPrzyciagniety;
 }
 
 CalEkranu DodatekOdczyt::CalLinijki(const TGlowna& okno, const UstawieniaLinijki& u) {
@@ -97,7 +213,12 @@ QString DodatekOdczyt::Tekst(QPoint kursor) const {
     const L& u = FModel.Linijka();
     const Jednostka j = JednostkaZLiczby(u.JednostkaOdczytu);
     if (const std::optional<QPoint>& a = FModel.PunktA())
-        return TekstDwochPunktow(*a, kursor, u.Pozioma, j, Miary());
+        return TekstDwochPunktow(
+            *a, kursor == FOkno.Kursor().Pozycja() ? PrzyciagnietyKursor() : Przyciagnij(kursor),
+            u.Pozioma, j, Miary());
+    const std::optional<Pomiar> m =
+        kursor == FOkno.Kursor().Pozycja() ? PomiarKursora() : Zmierz(kursor);
+    if (m) return TekstKrawedzi(m->Wzdluz.Dlugosc(), m->Wpoprzek.Dlugosc(), j, Miary());
     return TekstOdczytu(PrzesuniecieWzdluz(kursor, {FOkno.Left(), FOkno.Top()}, u.Pozioma), j,
                         Miary());
 }
@@ -106,9 +227,16 @@ OdczytRysowany DodatekOdczyt::Rysunek() const {
     const L& u = FModel.Linijka();
     const QPoint origin(FOkno.Left(), FOkno.Top());
     OdczytRysowany o;
-    o.Kursor = PrzesuniecieWzdluz(FOkno.Kursor().Pozycja(), origin, u.Pozioma);
-    if (const std::optional<QPoint>& a = FModel.PunktA())
+    if (const std::optional<QPoint>& a = FModel.PunktA()) {
+        o.Kursor = PrzesuniecieWzdluz(PrzyciagnietyKursor(), origin, u.Pozioma);
         o.PunktA = PrzesuniecieWzdluz(*a, origin, u.Pozioma);
+    } else {
+        o.Kursor = PrzesuniecieWzdluz(FOkno.Kursor().Pozycja(), origin, u.Pozioma);
+        if (const std::optional<Pomiar>& m = PomiarKursora()) {
+            const int poczatek = u.Pozioma ? origin.x() : origin.y();
+            o.Krawedzie = std::pair{m->Wzdluz.Poczatek - poczatek, m->Wzdluz.Koniec - poczatek};
+        }
+    }
     o.Tekst = Tekst();
     o.Kolor = u.KolorOdczytu;
     return o;
@@ -119,7 +247,10 @@ void DodatekOdczyt::Odswiez() {
     // horizontal ruler without A marked asks for no repaint.
     const OdczytRysowany o = Rysunek();
     const QString a = o.PunktA ? QString::number(*o.PunktA) : QString();
-    const QString klucz = QStringLiteral("%1|%2|%3").arg(o.Kursor).arg(a, o.Tekst);
+    const QString k = o.Krawedzie
+                          ? QStringLiteral("%1-%2").arg(o.Krawedzie->first).arg(o.Krawedzie->second)
+                          : QString();
+    const QString klucz = QStringLiteral("%1|%2|%3|%4").arg(o.Kursor).arg(a, k, o.Tekst);
     if (klucz == FNarysowany) return;
     FNarysowany = klucz;
     FOkno.Odswiez();

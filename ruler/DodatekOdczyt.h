@@ -2,11 +2,17 @@
 // The pointer's readout ("Dodatki" → "Odczyt kursora", or K): a hairline across the ruler
 // follows the pointer anywhere on the screen, with the reading beside it in the unit chosen
 // ("Jednostka"); Space marks point A and the reading becomes the distance from it, until
-// Escape; Ctrl+C copies the reading as shown. It exists only while it is on.
+// Escape; Ctrl+C copies the reading as shown. With "Krawędzie" on, it reads the screen round
+// the pointer instead: the thing the pointer is in, edge to edge, along the ruler and across
+// it, and points A and the pointer snap to the nearest edge (not while Shift is held). It
+// exists only while either is on.
+#include <QRgb>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "ruler/Dodatek.h"
+#include "ruler/core/Krawedzie.h"
 #include "ruler/core/Odczyt.h"
 #include "ruler/core/RysowanieLinijki.h"
 
@@ -43,7 +49,34 @@ public:
     void Zdarzenie(Okno co, std::optional<QPoint> cel) override;
     void Zmieniony(const KluczUstawien* klucz) override;
 
+    // The run of screen pixels round a point along the ruler and across it, edge to edge;
+    // nothing where edges are not looked for, or the point is on the ruler (which covers the
+    // screen there).
+    struct Pomiar {
+        Odcinek Wzdluz;    // screen coordinates along the ruler's axis
+        Odcinek Wpoprzek;  // and across it
+    };
+    std::optional<Pomiar> Zmierz(QPoint p) const;
+    // A point on the nearest edge within a few pixels, each way, while edges are looked for
+    // (where Shift is held, the caller does not ask).
+    QPoint Przyciagnij(QPoint p) const;
+
 private:
+    bool TrybKrawedzi() const;
+    // The screen's pixels through p along the ruler (or across it), cut where the ruler
+    // covers them, and p's index among them; nothing when p is on the ruler or off the desktop.
+    struct Linia {
+        std::vector<QRgb> Piksele;
+        int Poczatek = 0;  // the screen coordinate of the first
+        int Indeks = 0;    // p's
+    };
+    std::optional<Linia> CzytajLinie(QPoint p, bool wzdluz) const;
+    // The pointer's measure and the pointer snapped, each read once per place; forgotten
+    // when the ruler moves or the edges' keys change.
+    const std::optional<Pomiar>& PomiarKursora() const;
+    QPoint PrzyciagnietyKursor() const;
+    void Zapomnij();
+
     // What the units need now: the desktop's factor, the screen's pixels per inch, the length.
     MiaryOdczytu Miary() const;
     // A new pointer place, or ruler's place: a repaint when the picture changes.
@@ -53,4 +86,9 @@ private:
     ModelLinijki& FModel;
     // What the last repaint request showed, to skip equal ones.
     QString FNarysowany;
+    // The pointer's measure and where it was taken.
+    mutable std::optional<QPoint> FMiejscePomiaru;
+    mutable std::optional<Pomiar> FPomiar;
+    mutable std::optional<QPoint> FMiejscePrzyciagniecia;
+    mutable QPoint FPrzyciagniety;
 };

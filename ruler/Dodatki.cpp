@@ -46,10 +46,10 @@ void Wlacz(std::unique_ptr<T>& slot, bool wlaczony, F utworz) {
 
 // The additions' keys, asked in this order; the first row that matches a key and whose
 // condition holds has it. Ctrl+C belongs to two: the reading is copied while the readout is
-// on (the magnifier showing or not), the magnifier's colour otherwise. K, P and L are taken
-// whenever they are pressed (P and L do nothing where their addition cannot work, as their
-// menu entries); Space and Escape only while the readout is on. Each key is shown beside the
-// menu entry that does the same.
+// on (the magnifier showing or not), the magnifier's colour otherwise. K, P, L and E are taken
+// whenever they are pressed (P, L and E do nothing where their addition cannot work, as their
+// menu entries); Space and Escape only while the readout is on (the edges turn it on too).
+// Each key is shown beside the menu entry that does the same.
 struct Dodatki::KlawiszDodatku {
     int Klawisz;                     // Qt::Key; 0: the platform's Copy
     Qt::KeyboardModifiers Znaczace;  // modifiers that must not be held (others may be)
@@ -103,6 +103,11 @@ const Dodatki::KlawiszDodatku Dodatki::kKlawisze[] = {
          if (EkranCzytelny()) d.FModel.Ustaw(&L::Lupa, !d.FModel.Linijka().Lupa);
      },
      "Lupa1", "L"},
+    {Qt::Key_E, kBezModyfikatora, [](const Dodatki&) { return true; },
+     [](Dodatki& d) {
+         if (EkranCzytelny()) d.FModel.Ustaw(&L::Krawedzie, !d.FModel.Linijka().Krawedzie);
+     },
+     "Krawedzie1", "E"},
 };
 
 Dodatki::Dodatki(TGlowna& okno, ModelLinijki& model) : QObject(&okno), FOkno(okno), FModel(model) {
@@ -129,10 +134,12 @@ void Dodatki::Zmieniony(const KluczUstawien* k) {
     for (Dodatek* d : Wszystkie()) d->Zmieniony(k);
     const L& u = FModel.Linijka();
     const auto jest = [k](auto pole) { return k == &klucz::Wiersz(pole); };
-    if (jest(&L::OdczytKursora)) {
-        Wlacz(FOdczyt, u.OdczytKursora,
+    if (jest(&L::OdczytKursora) || jest(&L::Krawedzie)) {
+        // The edges are a way of reading: they need the readout, on or not.
+        Wlacz(FOdczyt, u.OdczytKursora || u.Krawedzie,
               [&] { return std::make_unique<DodatekOdczyt>(FOkno, FModel); });
         PokazPolecenia();
+        Sprawdz();
     } else if (jest(&L::Nieprzezroczystosc)) {
         Wlacz(FPrzezroczystosc, DodatekPrzezroczystosc::Potrzebna(u.Nieprzezroczystosc),
               [&] { return std::make_unique<DodatekPrzezroczystosc>(FOkno, FModel); });
@@ -185,9 +192,10 @@ void Dodatki::UtworzUwagi(QMenu* menu) {
     QAction* first = menu->findChild<QAction*>(NazwaStopnia(StopnieNieprzezroczystosci.front()));
     QAction* przenikanie = menu->findChild<QAction*>(QStringLiteral("PrzenikanieKlikniec1"));
     QAction* lupa = menu->findChild<QAction*>(QStringLiteral("Lupa1"));
+    QAction* krawedzie = menu->findChild<QAction*>(QStringLiteral("Krawedzie1"));
     auto* dodatki = menu->findChild<QMenu*>(QStringLiteral("Dodatki1"));
     auto* stopnie = menu->findChild<QMenu*>(QStringLiteral("Przezroczystosc1"));
-    if (!first || !przenikanie || !lupa || !dodatki || !stopnie) return;
+    if (!first || !przenikanie || !lupa || !krawedzie || !dodatki || !stopnie) return;
     FMenu = menu;
     FBrakKompozytora = Uwaga(stopnie, first, "Niedostępna: brak kompozytora okien");
     const QList<QAction*> rows = dodatki->actions();
@@ -197,6 +205,8 @@ void Dodatki::UtworzUwagi(QMenu* menu) {
     };
     FBrakKsztaltu = Uwaga(dodatki, after(przenikanie), "Niedostępne: serwer X bez kształtów okien");
     FBrakEkranu = Uwaga(dodatki, after(lupa), "Niedostępna: Wayland nie pokazuje ekranu");
+    FBrakEkranuKrawedzi =
+        Uwaga(dodatki, after(krawedzie), "Niedostępne: Wayland nie pokazuje ekranu");
     // Whether they can work is asked as the menu opens: a compositor may start or stop.
     connect(dodatki, &QMenu::aboutToShow, this, [this] { Sprawdz(); });
     connect(stopnie, &QMenu::aboutToShow, this, [this] { Sprawdz(); });
@@ -272,4 +282,6 @@ void Dodatki::Sprawdz() {
     const bool ekran = EkranCzytelny();
     FBrakEkranu->setVisible(!ekran);
     pozycja(QStringLiteral("Lupa1"))->setEnabled(ekran);
+    FBrakEkranuKrawedzi->setVisible(!ekran);
+    pozycja(QStringLiteral("Krawedzie1"))->setEnabled(ekran);
 }

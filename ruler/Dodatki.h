@@ -73,6 +73,7 @@ private:
     QAction* FBrakKompozytora = nullptr;  // notes why entries are disabled
     QAction* FBrakKsztaltu = nullptr;
     QAction* FBrakEkranu = nullptr;
+    QAction* FBrakEkranuKrawedzi = nullptr;
     QAction* FPunktA = nullptr;  // the readout's commands
     QAction* FBezPunktuA = nullptr;
     QAction* FKopiujOdczyt = nullptr;

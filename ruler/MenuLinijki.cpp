@@ -93,6 +93,7 @@ constexpr PozycjaMenu kDrzewo[] = {
     {2,     "Nieprzezroczystosc25",  "25 %",  {}, Opcja,         Stopien(25)},
     {1,   "PrzenikanieKlikniec1",  "Przenikanie kliknięć", {}, Wylaczony, {&L::PrzenikanieKlikniec}},
     {1,   "Lupa1",                 "Lupa",                 {}, Wylaczony, {&L::Lupa}},
+    {1,   "Krawedzie1",            "Krawędzie",            {}, Wylaczony, {&L::Krawedzie}},
     {0, "N6",               "-"},
     {0, "Wyjcie1",          "Wyjście",       &G::Wyjcie1Click},
 };

@@ -69,6 +69,9 @@ struct UstawieniaLinijki {
     bool PrzenikanieKlikniec = false;
     bool Lupa = false;
     qint32 PowiekszenieLupy = 0;
+    // Edges found on the screen around the pointer.
+    bool Krawedzie = false;
+    qint32 TolerancjaKrawedzi = 0;  // the largest channel difference that is no edge, 0-255
     friend bool operator==(const UstawieniaLinijki&, const UstawieniaLinijki&) = default;
 };
 
@@ -156,6 +159,10 @@ inline constexpr auto Wszystkie = std::to_array<KluczUstawien>({
     {"PrzenikanieKlikniec", &L::PrzenikanieKlikniec, Logiczna,  Linijka, 0,   nullptr, Brak,      0,   Zapis::GdyZmieniony},
     {"Lupa",                &L::Lupa,                Logiczna,  Linijka, 0,   nullptr, Brak,      0,   Zapis::GdyZmieniony},
     {"PowiekszenieLupy",    &L::PowiekszenieLupy,    Calkowita, Linijka, 8,   nullptr, Przedzial, 32,  Zapis::GdyZmieniony, 2},
+    // Edges: opt-in too. The tolerance's default was measured on screenshots of ordinary
+    // windows (bench/edge_tolerance.sh; README says how).
+    {"Krawedzie",           &L::Krawedzie,           Logiczna,  Linijka, 0,   nullptr, Brak,      0,   Zapis::GdyZmieniony},
+    {"TolerancjaKrawedzi",  &L::TolerancjaKrawedzi,  Calkowita, Linijka, 8,   nullptr, Przedzial, 255, Zapis::GdyZmieniony, 0},
 });
 // clang-format on
 

@@ -28,8 +28,18 @@ QImage ObrazEkranu(const QRect& obszar) {
     return image;
 }
 
+QRect ObszarPulpitu() {
+    xcb_connection_t* c = Polaczenie();
+    const xcb_screen_t* screen = c ? PierwszyEkran(c) : nullptr;
+    if (!screen) return {};
+    return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
+}
+
 #else
 QImage ObrazEkranu(const QRect&) {
+    return {};
+}
+QRect ObszarPulpitu() {
     return {};
 }
 #endif

@@ -11,3 +11,6 @@ bool EkranCzytelny();
 // server in one request; a null image off X11, for an empty rectangle or one not wholly on
 // the desktop, and for pixel formats other than 24-bit true colour in 32-bit units.
 QImage ObrazEkranu(const QRect& obszar);
+
+// The desktop (the X root window) in its own coordinates; empty off X11.
+QRect ObszarPulpitu();

@@ -117,6 +117,11 @@ QString TekstDwochPunktow(QPoint a, QPoint kursor, bool pozioma, Jednostka j,
              Wartosc(wpoprzek, j, m), LiczbaPolska(KatEkranowy(dx, dy), 1));
 }
 
+QString TekstKrawedzi(int wzdluz, int wpoprzek, Jednostka j, const MiaryOdczytu& m) {
+    return QStringLiteral("%1 (w poprzek %2)")
+        .arg(TekstOdczytu(wzdluz, j, m), Wartosc(wpoprzek, j, m));
+}
+
 double KatEkranowy(int dx, int dy) {
     if (dx == 0 && dy == 0) return 0;
     const double kat = std::atan2(double(-dy), double(dx)) * 180.0 / M_PI;

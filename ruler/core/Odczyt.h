@@ -64,6 +64,10 @@ QString TekstOdczytu(int przesuniecie, Jednostka j, const MiaryOdczytu& m);
 QString TekstDwochPunktow(QPoint a, QPoint kursor, bool pozioma, Jednostka j,
                           const MiaryOdczytu& m);
 
+// The reading of the gap between two edges: the run along the ruler, then the one across it,
+// in pixels of the screen: "137 px (w poprzek 24)".
+QString TekstKrawedzi(int wzdluz, int wpoprzek, Jednostka j, const MiaryOdczytu& m);
+
 // The angle of the screen vector (dx, dy) in degrees, counter-clockwise from the right (the
 // screen's y runs down), in (-180, 180]; 0 for no vector.
 double KatEkranowy(int dx, int dy);

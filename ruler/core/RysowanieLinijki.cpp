@@ -147,10 +147,10 @@ void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, const St
 
 // The reading's label: its lines and its box, in (along, across). The box is the reading's
 // colour with the text inside in black or white, whichever stands out on it, and a margin
-// round the text; beside the pointer's line, right of it (below, on a vertical ruler) where
-// it fits, else on the other side, and always inside the frame. A vertical ruler is too
-// thin for a long reading on one line: there it breaks between words, and a word wider than
-// the ruler within it.
+// round the text; beside the pointer's line (or the edges' pair), right of it (below, on a
+// vertical ruler) where it fits, else on the other side, and always inside the frame. A vertical
+// ruler is too thin for a long reading on one line: there it breaks between words, and a word wider
+// than the ruler within it.
 struct Etykieta {
     QStringList Linie;
     int WysokoscLinii = 0;
@@ -195,8 +195,14 @@ Etykieta UlozEtykiete(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o
     const int wzdluz = os.Pozioma ? szerokosc + 2 * kMarginesX : wysokosc + 2 * kMarginesY;
     const int wpoprzek = os.Pozioma ? wysokosc + 2 * kMarginesY : szerokosc + 2 * kMarginesX;
     const int ostatni = os.Dlugosc() - 1 - wzdluz;  // the last start that keeps it on the ruler
-    int start = o.Kursor + 3;
-    if (start > ostatni) start = o.Kursor - 2 - wzdluz;
+    // Beside the pointer's line, or beside the pair of edges, clear of both.
+    const auto naLinijce = [&](int wzdluzLinii) {
+        return std::clamp(wzdluzLinii, 0, os.Dlugosc() - 1);
+    };
+    const int prawa = o.Krawedzie ? naLinijce(o.Krawedzie->second) : o.Kursor;
+    const int lewa = o.Krawedzie ? naLinijce(o.Krawedzie->first) : o.Kursor;
+    int start = prawa + 3;
+    if (start > ostatni) start = lewa - 2 - wzdluz;
     start = std::max(1, std::min(start, ostatni));
     e.Pudelko = {start, wzdluz, std::max(1, os.Grubosc() / 2 - wpoprzek / 2), wpoprzek};
     return e;
@@ -209,8 +215,8 @@ TColor KontrastNa(TColor tlo) {
 }
 
 // The readout, over the frame: a one-pixel hairline across the ruler at the pointer (and at
-// point A) where that lies on the ruler, inside the frame but at the ruler's first and last
-// pixel, where it takes the frame's place; then the label.
+// point A), or at the two edges round it, where that lies on the ruler, inside the frame but
+// at the ruler's first and last pixel, where it takes the frame's place; then the label.
 void Odczyt(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o, const Etykieta* e) {
     canvas.SetPenColor(o.Kolor);
     const auto kreska = [&](int wzdluz) {
@@ -221,8 +227,14 @@ void Odczyt(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o, const Et
         else if (os.Grubosc() > 2)
             os.Linia(canvas, wzdluz, 1, os.Grubosc() - 1);
     };
-    if (o.PunktA) kreska(*o.PunktA);
-    kreska(o.Kursor);
+    if (o.Krawedzie) {
+        const auto naLinijce = [&](int wzdluz) { return std::clamp(wzdluz, 0, os.Dlugosc() - 1); };
+        kreska(naLinijce(o.Krawedzie->first));
+        kreska(naLinijce(o.Krawedzie->second));
+    } else {
+        if (o.PunktA) kreska(*o.PunktA);
+        kreska(o.Kursor);
+    }
     if (!e) return;
     const Strefa& p = e->Pudelko;
     canvas.SetBrushColor(o.Kolor);

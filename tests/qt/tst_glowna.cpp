@@ -55,6 +55,10 @@ private:
     QTemporaryDir FDir;
     QStringList FReports;
     QString Path() const { return FDir.filePath(QStringLiteral("Cfg.ini")); }
+    QByteArray Plik() const {
+        QFile f(Path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     std::unique_ptr<TGlowna> Create(const QByteArray& cfg) {
         QFile::remove(Path());
@@ -388,6 +392,10 @@ private slots:
                  return g->Lupa() &&
                         QTest::qWaitFor([&] { return g->Lupka() && g->Lupka()->isVisible(); });
              }},
+            // The edges turn the readout on with them (the screen is there to be read here:
+            // no Wayland); with no X server they find none, and the reading is the offset.
+            {"Krawedzie1",
+             [&] { return g->Model().Linijka().Krawedzie && g->Dodatkowe().Odczyt(); }},
             {"Wyjcie1", [&] { return closed.count() == 1 && !g->isVisible(); }},
         };
         // Help finds Info.txt beside the program when the current folder has none.
@@ -638,7 +646,7 @@ private slots:
         QCOMPARE(texts(dodatki),
                  (QStringList{"&Odczyt kursora\tK", "&Jednostka", "Zaznacz punkt A\tSpacja",
                               "Usuń punkt A\tEsc", "Kopiuj odczyt\tCtrl+C", "&Przezroczystość\tP",
-                              "P&rzenikanie kliknięć", "&Lupa\tL"}));
+                              "P&rzenikanie kliknięć", "&Lupa\tL", "&Krawędzie\tE"}));
         QMenu* jednostka = dodatki->findChild<QMenu*>("Jednostka1");
         QVERIFY(jednostka);
         QCOMPARE(texts(jednostka), (QStringList{"&Piksele ekranu", "P&iksele logiczne",
@@ -702,6 +710,35 @@ private slots:
         QTRY_COMPARE(g->TekstOdczytu(), QString("50 px (wzdłuż 30, w poprzek 40, kąt -53,1°)"));
         QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), g->TekstOdczytu());
+    }
+
+    // "Krawędzie" and E bring the readout with them and take it away unless it is on of its
+    // own; the file gets the key only once it was changed. (No X server here: no screen to
+    // find edges in, so the reading is the offset; the real-window tests read edges.)
+    void edgesBringTheReadout() {
+        auto g = Create("[Cfg]\nX=100\nY=100\n");
+        g->show();
+        QVERIFY(!g->Dodatkowe().Odczyt());
+        g->Pozycja("Krawedzie1")->trigger();
+        QVERIFY(g->Model().Linijka().Krawedzie && g->Pozycja("Krawedzie1")->isChecked());
+        QVERIFY(g->Dodatkowe().Odczyt() && g->Kursor().Dziala());
+        QVERIFY(g->Pozycja("PunktA1")->isVisible());
+        QCursor::setPos(150, 20);
+        QTRY_COMPARE(g->TekstOdczytu(), QString("50 px"));
+        QTest::keyClick(g.get(), Qt::Key_E);
+        QVERIFY(!g->Model().Linijka().Krawedzie && !g->Dodatkowe().Odczyt());
+        QVERIFY(!g->Pozycja("PunktA1")->isVisible());
+        // With the readout on of its own, the edges going leave it.
+        QTest::keyClick(g.get(), Qt::Key_K);
+        QTest::keyClick(g.get(), Qt::Key_E);
+        QTest::keyClick(g.get(), Qt::Key_E);
+        QVERIFY(g->OdczytKursora() && g->Dodatkowe().Odczyt());
+        QTest::keyClick(g.get(), Qt::Key_K);
+        QVERIFY(!g->Dodatkowe().Odczyt());
+        QTest::keyClick(g.get(), Qt::Key_E);
+        g->FormClose();
+        QVERIFY(Plik().contains("Krawedzie=1"));
+        QVERIFY(!Plik().contains("TolerancjaKrawedzi"));
     }
 
     // Ctrl+C is the readout's while it is on, the magnifier showing or not; the magnifier's

@@ -266,7 +266,7 @@ TEST(OdczytRysowanie, HairlinesAndTheLabel) {
     };
     for (const auto& p : kPrzypadki) {
         SCOPED_TRACE(p.Nazwa);
-        const OdczytRysowany o{p.Kursor, p.A, QStringLiteral("100 px"), clRed};
+        const OdczytRysowany o{p.Kursor, p.A, QStringLiteral("100 px"), clRed, {}};
         EXPECT_EQ(CallsOfTheReadout(DomyslnaLinijka(p.Pozioma), p.Pozioma ? 250 : 40,
                                     p.Pozioma ? 40 : 250, o),
                   p.Wywolania);
@@ -302,7 +302,7 @@ TEST(OdczytRysowanie, NoDigitOfTheScaleTouchesTheLabel) {
         StanLinijki s = DomyslnaLinijka(p.Pozioma);
         s.Wyglad.KolorLiczb = 0x00C000;
         const int W = p.Pozioma ? 250 : 40, H = p.Pozioma ? 40 : 250;
-        const OdczytRysowany o{p.Kursor, {}, p.Tekst, clRed};
+        const OdczytRysowany o{p.Kursor, {}, p.Tekst, clRed, {}};
         const QImage img = RenderujLinijke(s, font, W, H, &o);
         // The box: the red pixels off the hairline.
         QRect pudelko;
@@ -337,7 +337,7 @@ TEST(OdczytRysowanie, NoDigitOfTheScaleTouchesTheLabel) {
 TEST(OdczytRysowanie, HairlineAtTheEndsOverTheFrame) {
     const QFont font = CzcionkaZWysokosci(QStringLiteral("Liberation Sans"), 12);
     for (const int kursor : {0, 249}) {
-        const OdczytRysowany o{kursor, {}, QStringLiteral("0 px"), clRed};
+        const OdczytRysowany o{kursor, {}, QStringLiteral("0 px"), clRed, {}};
         const QImage img = RenderujLinijke(DomyslnaLinijka(true), font, 250, 40, &o);
         for (int y = 0; y < 40; ++y)
             EXPECT_EQ(img.pixel(kursor, y), qRgb(255, 0, 0)) << kursor << "," << y;
@@ -346,7 +346,7 @@ TEST(OdczytRysowanie, HairlineAtTheEndsOverTheFrame) {
 
 TEST(OdczytRysowanie, HairlineIsOnePixelUnderTheFrame) {
     const QFont font = CzcionkaZWysokosci(QStringLiteral("Times New Roman"), 12);
-    const OdczytRysowany o{100, 60, QStringLiteral("40 px"), clRed};
+    const OdczytRysowany o{100, 60, QStringLiteral("40 px"), clRed, {}};
     const QImage img = RenderujLinijke(DomyslnaLinijka(true), font, 250, 40, &o);
     const QRgb red = qRgb(255, 0, 0);
     for (int y = 1; y < 39; ++y) {
@@ -360,3 +360,51 @@ TEST(OdczytRysowanie, HairlineIsOnePixelUnderTheFrame) {
 }
 
 }  // namespace
+
+TEST(Odczyt, GapBetweenEdges) {
+    EXPECT_EQ(TekstKrawedzi(137, 24, Jednostka::PikseleEkranu, {}),
+              QStringLiteral("137 px (w poprzek 24)"));
+    MiaryOdczytu m;
+    m.PikseliNaCal = 96;
+    EXPECT_EQ(TekstKrawedzi(137, 48, Jednostka::Milimetry, m),
+              QStringLiteral("36,2 mm (w poprzek 12,7)"));
+    m.Skala = 2;
+    EXPECT_EQ(TekstKrawedzi(137, 48, Jednostka::PikseleLogiczne, m),
+              QStringLiteral("68,5 px log. (w poprzek 24)"));
+}
+
+// The edges are drawn in place of the pointer's line; past the ruler's ends, at its ends.
+TEST(OdczytRysowanie, EdgesInPlaceOfThePointersLine) {
+    const auto linie = [](const QStringList& calls) {
+        QStringList l;
+        for (const QString& c : calls)
+            if (c.startsWith(QLatin1String("MoveTo")) || c.startsWith(QLatin1String("LineTo")))
+                l << c;
+        return l;
+    };
+    OdczytRysowany o{150, {}, QStringLiteral("137 px (w poprzek 24)"), clRed, {}};
+    o.Krawedzie = std::pair{100, 236};
+    EXPECT_EQ(linie(CallsOfTheReadout(DomyslnaLinijka(true), 250, 40, o)),
+              (QStringList{"MoveTo(100,1)", "LineTo(100,39)", "MoveTo(236,1)", "LineTo(236,39)"}));
+    o.Krawedzie = std::pair{-30, 300};
+    EXPECT_EQ(linie(CallsOfTheReadout(DomyslnaLinijka(true), 250, 40, o)),
+              (QStringList{"MoveTo(0,0)", "LineTo(0,40)", "MoveTo(249,0)", "LineTo(249,40)"}));
+    o.Krawedzie = std::pair{30, 60};
+    EXPECT_EQ(linie(CallsOfTheReadout(DomyslnaLinijka(false), 40, 250, o)),
+              (QStringList{"MoveTo(1,30)", "LineTo(39,30)", "MoveTo(1,60)", "LineTo(39,60)"}));
+    // The label beside the pair, clear of both lines: right of the second where it fits
+    // ("137 px (w poprzek 24)" is 126 wide, its box 130), else left of the first.
+    const auto pudelko = [](const QStringList& calls) {
+        for (const QString& c : calls)
+            if (c.startsWith(QLatin1String("Rectangle"))) return c;
+        return QString();
+    };
+    o.Kursor = 40;
+    o.Krawedzie = std::pair{30, 60};
+    EXPECT_EQ(pudelko(CallsOfTheReadout(DomyslnaLinijka(true), 250, 40, o)),
+              QStringLiteral("Rectangle(63,13,193,27)"));
+    o.Kursor = 220;
+    o.Krawedzie = std::pair{200, 230};
+    EXPECT_EQ(pudelko(CallsOfTheReadout(DomyslnaLinijka(true), 250, 40, o)),
+              QStringLiteral("Rectangle(68,13,198,27)"));
+}

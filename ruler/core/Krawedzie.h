@@ -1,0 +1,29 @@
+#pragma once
+// Edges on the screen, found in a line of its pixels read through the pointer: an edge lies
+// between two neighbouring pixels that differ by more than a tolerance in one colour
+// channel. A gradient, whose neighbours differ little, holds none; the line's ends bound it.
+// Plain arithmetic: the pixels are read by the caller, device pixels throughout.
+#include <QRgb>
+#include <optional>
+#include <span>
+
+// The largest difference of one colour channel between two pixels (alpha is not looked at).
+int RoznicaKolorow(QRgb a, QRgb b);
+
+// A run of pixels between two edges, by their indexes in the line, both included.
+struct Odcinek {
+    int Poczatek = 0;
+    int Koniec = 0;
+    int Dlugosc() const { return Koniec - Poczatek + 1; }
+    friend bool operator==(const Odcinek&, const Odcinek&) = default;
+};
+
+// The run holding pixel i (0 <= i < size): from the first pixel past the nearest edge
+// before it to the last pixel before the nearest edge after it, or to the line's ends.
+Odcinek OdcinekWokol(std::span<const QRgb> linia, int i, int tolerancja);
+
+// Where a point near an edge snaps to: the pixel just before the nearest edge within
+// `zasieg` pixels of pixel i (so two points snapped to the two sides of a thing are as far
+// apart as the thing is long), or nothing when no edge is that near.
+std::optional<int> PrzyciagnijDoKrawedzi(std::span<const QRgb> linia, int i, int zasieg,
+                                         int tolerancja);
