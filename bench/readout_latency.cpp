@@ -1,6 +1,6 @@
 // readout_latency: the delay from a pointer move to the readout's hairline on the screen.
 //
-//   readout_latency X1 X2 Y ROW [-n ROUNDS] [--warp]
+//   readout_latency X1 X2 Y ROW [-n ROUNDS] [--warp] [--check C1 C2]
 //
 // A ruler with its readout on must be on the screen. ROUNDS times (default 60) the pointer is
 // moved to column X1 or X2 in turn at height Y, as a mouse moves it (an XTest motion, which
@@ -10,7 +10,9 @@
 // until it is the readout's red; the time from just before the move to that read is one
 // delay. Between rounds it waits 20 to 60 ms at random, so the moves fall at every phase of
 // the ruler's 60 Hz look. Prints the delays' median, 90th percentile and maximum in
-// milliseconds, and how many never turned red within a second (a failed round).
+// milliseconds, and how many never turned red within a second (a failed round). With --check,
+// the pixel read for a move to X1 is at column C1, for X2 at C2 (the edges' hairlines stand
+// at the sides of the thing the pointer is in, not at the pointer).
 #include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -49,7 +51,8 @@ bool Czerwony(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y) {
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: readout_latency X1 X2 Y ROW [-n ROUNDS] [--warp]\n");
+        std::fprintf(stderr,
+                     "usage: readout_latency X1 X2 Y ROW [-n ROUNDS] [--warp] [--check C1 C2]\n");
         return 1;
     }
     const int16_t xs[2] = {int16_t(std::atoi(argv[1])), int16_t(std::atoi(argv[2]))};
@@ -57,11 +60,16 @@ int main(int argc, char** argv) {
     const auto row = int16_t(std::atoi(argv[4]));
     int rounds = 60;
     bool warp = false;
+    int16_t checks[2] = {xs[0], xs[1]};
     for (int i = 5; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "-n") == 0 && i + 1 < argc) {
             rounds = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--warp") == 0)
+        } else if (std::strcmp(argv[i], "--warp") == 0) {
             warp = true;
+        } else if (std::strcmp(argv[i], "--check") == 0 && i + 2 < argc) {
+            checks[0] = int16_t(std::atoi(argv[++i]));
+            checks[1] = int16_t(std::atoi(argv[++i]));
+        }
     }
 
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -76,6 +84,7 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (int i = 0; i < rounds + 1; ++i) {
         const int16_t x = xs[i % 2];
+        const int16_t check = checks[i % 2];
         const double start = Teraz();
         if (warp)
             xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, x, y);
@@ -84,7 +93,7 @@ int main(int argc, char** argv) {
         xcb_flush(c);
         bool seen = false;
         while (Teraz() - start < 1000) {
-            if (Czerwony(c, root, x, row)) {
+            if (Czerwony(c, root, check, row)) {
                 seen = true;
                 break;
             }
