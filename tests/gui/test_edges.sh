@@ -4,8 +4,9 @@
 # text field's inside, a gradient the search runs through, the space between two
 # anti-aliased letters), and the ruler draws its hairlines at the thing's first and last
 # column; two points snapped to a box's sides read its width exactly, and Shift places a point
-# where the pointer is; in a Wayland session the entry is disabled with the reason. The
-# pointer is moved as a mouse moves it.
+# where the pointer is; at a desktop factor of 2 the edges are the same device pixels, read in
+# logical ones; in a Wayland session the entry is disabled with the reason. The pointer is
+# moved as a mouse moves it.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 RED=FF0000
@@ -115,6 +116,18 @@ zm_key Escape
 zm_menu "Wyjście"
 zm_wait_exit "$ZM_PID" 10
 zm_expect_eq "Krawedzie kept" "$(zm_cfg_value "$ZM_DIR/Cfg.ini" Krawedzie)" 1
+
+# --- At a desktop factor of 2: edges found in device pixels, shown in the unit chosen --------
+zm_prepare_dir "$ZM_TMP/edges.ini"
+printf 'JednostkaOdczytu=1\r\n' >>"$ZM_DIR/Cfg.ini"
+zm_launch "$ZM_DIR" QT_SCREEN_SCALE_FACTORS=2
+zm_wait_window
+zm_wait_painted "$ZM_WIN" 30 || zm_fail "the ruler at factor 2 stayed blank"
+zm_wait_geometry "20 200 600 40"
+zm_focus "$ZM_WIN" "the ruler at factor 2"
+expect_gap 100 50 "68,5 px log. (w poprzek 25)" "30 166"
+zm_menu "Wyjście"
+zm_wait_exit "$ZM_PID" 10
 
 # --- Where the screen cannot be read (a Wayland session): disabled, and E does nothing ------
 WAYLAND_DISPLAY=wayland-zmierka-test zm_start_in "$ZM_DIR"

@@ -5,7 +5,7 @@
 # whole X screen's 541 mm for its 1024 pixels). Millimetres are counted from the size of the monitor under the ruler, 96 per inch
 # where it reports none (not the whole X screen's size, as Qt hands it over), PikseliNaCal
 # when Cfg.ini sets it; the magnifier stays on the monitor holding most of the ruler, also
-# when the ruler's middle is past that monitor's edge.
+# when the ruler's middle is past that monitor's edge; the edges are found across both.
 . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 xrandr --addmode DUMMY1 1024x768 &&
@@ -53,5 +53,25 @@ LUPA=$(zm_find_window "$ZM_PID" Lupa)
 read -r lx ly lw lh < <(zm_geometry "$LUPA")
 ((lx >= 1024 && lx + lw <= 2048 && ly + lh <= 768)) ||
     zm_fail "the magnifier at $lx,$ly ($lw x $lh), not on the right monitor beside the ruler"
+zm_exit_by_menu
+
+# The edges across both monitors: a white box from x 950 to 1149 (200 pixels, half on each),
+# shown pixel for pixel, and a ruler under it with the edges on.
+convert -size 400x200 'xc:#EFEFEF' -fill white -draw 'rectangle 100,50 299,149' \
+    "$ZM_TMP/box.png" || zm_fail "cannot make the box"
+"$ZMIERKA_BUILD/tests/show_picture" "$ZM_TMP/box.png" 850 300 >"$ZM_TMP/box.out" 2>&1 &
+zm_track $!
+zm_wait_until 10 grep -qx ready "$ZM_TMP/box.out" || zm_fail "the box did not show"
+cfg=$ZM_TMP/edges.ini
+printf '[Cfg]
+X=1000
+Y=520
+Szerokosc=400
+Krawedzie=1
+' >"$cfg"
+zm_start_ruler "$cfg"
+zm_wait_geometry "1000 520 400 40"
+zm_mouse_move 1000 400
+expect_copied "200 px (w poprzek 100)"
 zm_exit_by_menu
 zm_note "passed"

@@ -52,7 +52,7 @@ zm_expect_eq "red on the default ruler" "$(red_columns "$after" 399 387 250)" ""
 zm_menu "Wyjście"
 zm_wait_exit "$ZM_PID" 10
 cfg=$ZM_DIR/Cfg.ini
-for key in OdczytKursora JednostkaOdczytu PikseliNaCal KolorOdczytu; do
+for key in OdczytKursora JednostkaOdczytu PikseliNaCal KolorOdczytu Krawedzie TolerancjaKrawedzi; do
     grep -qi "^$key=" "$cfg" && zm_fail "a ruler that never used the readout wrote $key"
 done
 cp "$cfg" "$ZM_TMP/first.ini"
