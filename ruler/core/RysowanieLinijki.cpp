@@ -145,6 +145,11 @@ void Liczby(RulerCanvas& canvas, const Os& os, const StanLinijki& stan, const St
     }
 }
 
+// An offset along the ruler kept to its pixels (an edge past an end is drawn at that end).
+int NaLinijce(const Os& os, int wzdluz) {
+    return std::clamp(wzdluz, 0, os.Dlugosc() - 1);
+}
+
 // The reading's label: its lines and its box, in (along, across). The box is the reading's
 // colour with the text inside in black or white, whichever stands out on it, and a margin
 // round the text; beside the pointer's line (or the edges' pair), right of it (below, on a
@@ -196,11 +201,8 @@ Etykieta UlozEtykiete(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o
     const int wpoprzek = os.Pozioma ? wysokosc + 2 * kMarginesY : szerokosc + 2 * kMarginesX;
     const int ostatni = os.Dlugosc() - 1 - wzdluz;  // the last start that keeps it on the ruler
     // Beside the pointer's line, or beside the pair of edges, clear of both.
-    const auto naLinijce = [&](int wzdluzLinii) {
-        return std::clamp(wzdluzLinii, 0, os.Dlugosc() - 1);
-    };
-    const int prawa = o.Krawedzie ? naLinijce(o.Krawedzie->second) : o.Kursor;
-    const int lewa = o.Krawedzie ? naLinijce(o.Krawedzie->first) : o.Kursor;
+    const int prawa = o.Krawedzie ? NaLinijce(os, o.Krawedzie->second) : o.Kursor;
+    const int lewa = o.Krawedzie ? NaLinijce(os, o.Krawedzie->first) : o.Kursor;
     int start = prawa + 3;
     if (start > ostatni) start = lewa - 2 - wzdluz;
     start = std::max(1, std::min(start, ostatni));
@@ -228,9 +230,8 @@ void Odczyt(RulerCanvas& canvas, const Os& os, const OdczytRysowany& o, const Et
             os.Linia(canvas, wzdluz, 1, os.Grubosc() - 1);
     };
     if (o.Krawedzie) {
-        const auto naLinijce = [&](int wzdluz) { return std::clamp(wzdluz, 0, os.Dlugosc() - 1); };
-        kreska(naLinijce(o.Krawedzie->first));
-        kreska(naLinijce(o.Krawedzie->second));
+        kreska(NaLinijce(os, o.Krawedzie->first));
+        kreska(NaLinijce(os, o.Krawedzie->second));
     } else {
         if (o.PunktA) kreska(*o.PunktA);
         kreska(o.Kursor);
