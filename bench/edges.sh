@@ -10,8 +10,10 @@
 # screen for it): the pointer still over a box; then moving all the time over the boxes, a
 # step at most a 60 Hz frame apart. Then the delay from a pointer move into the other box to
 # that box's first edge on the ruler (build/readout_latency --check; ROUNDS moves, default 60).
-# The same with the edges off and the readout on, for comparison. The processor time is the
-# scheduler's own count (/proc/PID/task/*/schedstat, nanoseconds).
+# The same with the edges off and the readout on, for comparison. First, with no ruler, what
+# the X server spends on the pointer's moves themselves (xdotool's): the ruler's share of the
+# X server is what it spends beyond that. The processor time is the scheduler's own count
+# (/proc/PID/task/*/schedstat, nanoseconds).
 set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 top=$(dirname "$here")
@@ -43,22 +45,34 @@ xserver=$(pgrep -n -x Xvfb) || zm_fail "no X server found"
 # cpu_ns PID: processor time of all its threads so far, nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
 
-# measure WHAT [COMMAND...]: the ruler's and the X server's share of a core over the period,
-# while COMMAND (if any) runs in the background.
+# measure KIND WHAT [COMMAND...]: the ruler's and the X server's share of a core over the
+# period, while COMMAND (if any) runs in the background; and the ruler's share counting its
+# part of the server's, the server's own for the same KIND of period (still, moving) taken
+# away. With no ruler (ZM_PID empty): the server's own for that KIND (nanoseconds).
+declare -A base_x=([still]=0 [moving]=0)
 measure() {
-    local what=$1 r0 x0 r1 x1 bg=
-    shift
+    local kind=$1 what=$2 r0 x0 r1 x1 bg='' pid=${ZM_PID:-}
+    shift 2
     sleep 1 # settle after the last change
     if (($#)); then
         "$@" &
         bg=$!
     fi
-    r0=$(cpu_ns "$ZM_PID") x0=$(cpu_ns "$xserver")
+    r0=0 r1=0
+    [[ -n $pid ]] && r0=$(cpu_ns "$pid")
+    x0=$(cpu_ns "$xserver")
     sleep "$seconds"
-    r1=$(cpu_ns "$ZM_PID") x1=$(cpu_ns "$xserver")
+    [[ -n $pid ]] && r1=$(cpu_ns "$pid")
+    x1=$(cpu_ns "$xserver")
     [[ -n $bg ]] && { kill "$bg" 2>/dev/null; wait "$bg" 2>/dev/null; }
-    awk -v w="$what" -v r=$((r1 - r0)) -v x=$((x1 - x0)) -v t="$seconds" \
-        'BEGIN { printf "%-40s ruler %.2f%%, X server %.2f%%, together %.2f%% of a core\n", w, r / (t * 1e7), x / (t * 1e7), (r + x) / (t * 1e7) }'
+    if [[ -z $pid ]]; then
+        base_x[$kind]=$((x1 - x0))
+        awk -v w="$what" -v x="${base_x[$kind]}" -v t="$seconds" \
+            'BEGIN { printf "%-40s X server %.2f%% of a core\n", w, x / (t * 1e7) }'
+        return
+    fi
+    awk -v w="$what" -v r=$((r1 - r0)) -v x=$((x1 - x0)) -v b="${base_x[$kind]}" -v t="$seconds" \
+        'BEGIN { printf "%-40s ruler %.2f%%, X server %.2f%%, together %.2f%%; the ruler with its part of the server %.2f%% of a core\n", w, r / (t * 1e7), x / (t * 1e7), (r + x) / (t * 1e7), (r + x - b) / (t * 1e7) }'
 }
 
 # wiggle: the pointer over the two boxes, a step each 60 Hz frame, as a mouse moves it; one
@@ -87,11 +101,15 @@ start() {
 
 zm_prepare_dir
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
+ZM_PID=
+zm_mouse_move 150 150
+measure still "no ruler, pointer still"
+measure moving "no ruler, pointer moving" wiggle
 for mode in Krawedzie=1 OdczytKursora=1; do
     start "$mode"
     zm_mouse_move 150 150
-    measure "$mode, pointer still"
-    measure "$mode, pointer moving" wiggle
+    measure still "$mode, pointer still"
+    measure moving "$mode, pointer moving" wiggle
     if [[ $mode == Krawedzie=1 ]]; then
         echo "$mode, delay from a pointer move into the other box to its first edge on the ruler:"
         "$latency" 150 350 150 $((300 + 35)) -n "$rounds" --check 100 300

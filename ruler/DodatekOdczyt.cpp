@@ -86,7 +86,7 @@ bool DodatekOdczyt::TrybKrawedzi() const {
     return FModel.Linijka().Krawedzie && EkranCzytelny();
 }
 
-std::optional<DodatekOdczyt::Linia> DodatekOdczyt::CzytajLinie(QPoint p, bool wzdluz) const {
+std::optional<DodatekOdczyt::Linia> DodatekOdczyt::LiniaPrzez(QPoint p, bool wzdluz) const {
     const QRect pulpit = ObszarPulpitu();
     const QRect linijka(FOkno.Left(), FOkno.Top(), FOkno.width(), FOkno.height());
     if (!pulpit.contains(p) || linijka.contains(p)) return std::nullopt;
@@ -106,33 +106,37 @@ std::optional<DodatekOdczyt::Linia> DodatekOdczyt::CzytajLinie(QPoint p, bool wz
         else
             od = std::max(od, za + 1);
     }
+    return Linia{wiersz, wiersz ? p.y() : p.x(), od, doo - od + 1, gdzie - od};
+}
+
+std::vector<QRgb> DodatekOdczyt::Czytaj(const Linia& l, int od, int doo) {
+    const int n = doo - od + 1;
     const QRect obszar =
-        wiersz ? QRect(od, p.y(), doo - od + 1, 1) : QRect(p.x(), od, 1, doo - od + 1);
+        l.Wiersz ? QRect(l.Poczatek + od, l.Staly, n, 1) : QRect(l.Staly, l.Poczatek + od, 1, n);
     const QImage obraz = ObrazEkranu(obszar);
-    if (obraz.isNull()) return std::nullopt;
-    Linia l;
-    l.Poczatek = od;
-    l.Indeks = gdzie - od;
-    l.Piksele.reserve(std::size_t(doo - od + 1));
-    for (int i = 0; i <= doo - od; ++i)
-        l.Piksele.push_back(wiersz ? obraz.pixel(i, 0) : obraz.pixel(0, i));
-    return l;
+    if (obraz.isNull()) return {};
+    std::vector<QRgb> piksele;
+    piksele.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) piksele.push_back(l.Wiersz ? obraz.pixel(i, 0) : obraz.pixel(0, i));
+    return piksele;
 }
 
 std::optional<DodatekOdczyt::Pomiar> DodatekOdczyt::Zmierz(QPoint p) const {
     if (!TrybKrawedzi()) return std::nullopt;
     const int tolerancja = FModel.Linijka().TolerancjaKrawedzi;
-    const std::optional<Linia> wzdluz = CzytajLinie(p, true);
-    const std::optional<Linia> wpoprzek = CzytajLinie(p, false);
-    if (!wzdluz || !wpoprzek) return std::nullopt;
-    Pomiar m;
-    m.Wzdluz = OdcinekWokol(wzdluz->Piksele, wzdluz->Indeks, tolerancja);
-    m.Wzdluz.Poczatek += wzdluz->Poczatek;
-    m.Wzdluz.Koniec += wzdluz->Poczatek;
-    m.Wpoprzek = OdcinekWokol(wpoprzek->Piksele, wpoprzek->Indeks, tolerancja);
-    m.Wpoprzek.Poczatek += wpoprzek->Poczatek;
-    m.Wpoprzek.Koniec += wpoprzek->Poczatek;
-    return m;
+    // Read only as far as the edges each way lie.
+    const auto wokol = [tolerancja](const std::optional<Linia>& l) -> std::optional<Odcinek> {
+        if (!l) return std::nullopt;
+        const auto czytaj = [&l](int od, int doo) { return Czytaj(*l, od, doo); };
+        const std::optional<Odcinek> o = OdcinekWokol(czytaj, l->Dlugosc, l->Indeks, tolerancja);
+        if (!o) return std::nullopt;
+        return Odcinek{o->Poczatek + l->Poczatek, o->Koniec + l->Poczatek};
+    };
+    const std::optional<Odcinek> wzdluz = wokol(LiniaPrzez(p, true));
+    if (!wzdluz) return std::nullopt;
+    const std::optional<Odcinek> wpoprzek = wokol(LiniaPrzez(p, false));
+    if (!wpoprzek) return std::nullopt;
+    return Pomiar{*wzdluz, *wpoprzek};
 }
 
 QPoint DodatekOdczyt::Przyciagnij(QPoint p) const {
@@ -143,11 +147,16 @@ QPoint DodatekOdczyt::Przyciagnij(QPoint p) const {
     const bool pozioma = FModel.Linijka().Pozioma;
     QPoint wynik = p;
     for (const bool wzdluz : {true, false}) {
-        const std::optional<Linia> l = CzytajLinie(p, wzdluz);
+        const std::optional<Linia> l = LiniaPrzez(p, wzdluz);
         if (!l) return p;
+        // Only the pixels within reach, and the one past each end (the edge's other side).
+        const int od = std::max(0, l->Indeks - zasieg - 1);
+        const int doo = std::min(l->Dlugosc - 1, l->Indeks + zasieg + 1);
+        const std::vector<QRgb> piksele = Czytaj(*l, od, doo);
+        if (piksele.empty()) return p;
         if (const std::optional<int> i =
-                PrzyciagnijDoKrawedzi(l->Piksele, l->Indeks, zasieg, tolerancja)) {
-            const int v = l->Poczatek + *i;
+                PrzyciagnijDoKrawedzi(piksele, l->Indeks - od, zasieg, tolerancja)) {
+            const int v = l->Poczatek + od + *i;
             if (wzdluz == pozioma)
                 wynik.setX(v);
             else
@@ -250,7 +259,10 @@ void DodatekOdczyt::Odswiez() {
     const QString k = o.Krawedzie
                           ? QStringLiteral("%1-%2").arg(o.Krawedzie->first).arg(o.Krawedzie->second)
                           : QString();
-    const QString klucz = QStringLiteral("%1|%2|%3|%4").arg(o.Kursor).arg(a, k, o.Tekst);
+    // While the edges are shown the pointer's own line is not: moves inside one thing change
+    // nothing on the ruler.
+    const QString kursor = o.Krawedzie ? QString() : QString::number(o.Kursor);
+    const QString klucz = QStringLiteral("%1|%2|%3|%4").arg(kursor, a, k, o.Tekst);
     if (klucz == FNarysowany) return;
     FNarysowany = klucz;
     FOkno.Odswiez();

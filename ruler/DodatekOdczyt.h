@@ -63,14 +63,18 @@ public:
 
 private:
     bool TrybKrawedzi() const;
-    // The screen's pixels through p along the ruler (or across it), cut where the ruler
-    // covers them, and p's index among them; nothing when p is on the ruler or off the desktop.
+    // The screen's line through p along the ruler (or across it), cut where the ruler covers
+    // it; nothing when p is on the ruler or off the desktop.
     struct Linia {
-        std::vector<QRgb> Piksele;
-        int Poczatek = 0;  // the screen coordinate of the first
-        int Indeks = 0;    // p's
+        bool Wiersz = true;  // a row of the screen, else a column
+        int Staly = 0;       // the row's y (the column's x)
+        int Poczatek = 0;    // the screen coordinate of its first pixel
+        int Dlugosc = 0;
+        int Indeks = 0;  // p's
     };
-    std::optional<Linia> CzytajLinie(QPoint p, bool wzdluz) const;
+    std::optional<Linia> LiniaPrzez(QPoint p, bool wzdluz) const;
+    // Its pixels od to doo (indexes in it), read from the screen; empty where they cannot be.
+    static std::vector<QRgb> Czytaj(const Linia& l, int od, int doo);
     // The pointer's measure and the pointer snapped, each read once per place; forgotten
     // when the ruler moves or the edges' keys change.
     const std::optional<Pomiar>& PomiarKursora() const;

@@ -23,6 +23,23 @@ Odcinek OdcinekWokol(std::span<const QRgb> linia, int i, int tolerancja) {
     return o;
 }
 
+std::optional<Odcinek> OdcinekWokol(const CzytajPiksele& czytaj, int n, int i, int tolerancja,
+                                    int zasieg) {
+    if (n <= 0 || i < 0 || i >= n) return std::nullopt;
+    zasieg = std::max(zasieg, 1);
+    for (;;) {
+        const int od = std::max(0, i - zasieg);
+        const int doo = std::min(n - 1, i + zasieg);
+        const std::vector<QRgb> kawalek = czytaj(od, doo);
+        if (int(kawalek.size()) != doo - od + 1) return std::nullopt;
+        const Odcinek o = OdcinekWokol(kawalek, i - od, tolerancja);
+        // A run ending at the piece's end may go on past it.
+        const bool dalej = (o.Poczatek == 0 && od > 0) || (o.Koniec == doo - od && doo < n - 1);
+        if (!dalej) return Odcinek{o.Poczatek + od, o.Koniec + od};
+        zasieg = zasieg > n / 4 ? n : zasieg * 4;
+    }
+}
+
 std::optional<int> PrzyciagnijDoKrawedzi(std::span<const QRgb> linia, int i, int zasieg,
                                          int tolerancja) {
     const int n = int(linia.size());

@@ -122,3 +122,50 @@ TEST(Krawedzie, Snapping) {
     EXPECT_EQ(PrzyciagnijDoKrawedzi(l, 100, 0, kTolerancja), 99);
     EXPECT_EQ(PrzyciagnijDoKrawedzi(l, 101, 0, kTolerancja), std::nullopt);
 }
+
+// Read piece by piece, the run is the one the whole line holds, and only a thing as long as
+// the screen costs a read as long as the screen.
+TEST(Krawedzie, RunReadPieceByPiece) {
+    // A 3840-pixel line: a 137-pixel box at 2000, a 1000-pixel field at 400, grey between.
+    std::vector<QRgb> l = Linia(3840, kTlo, 2000, 137, kPole);
+    for (int i = 400; i < 1400; ++i) l[std::size_t(i)] = qRgb(200, 220, 255);
+    const struct {
+        const char* Nazwa;
+        int Kursor;
+        int NajwyzejPikseli;  // read at most, all pieces together
+    } kPrzypadki[] = {
+        {"in the box", 2050, 257},
+        // Its far side is more than a first piece away: one wider read.
+        {"on the box's first pixel", 2000, 257 + 1025},
+        {"in the long field", 900, 257 + 1025 + 3840},
+        {"in the grey past the box", 3000, 257 + 1025 + 3840},
+        {"at the line's start", 0, 257 + 1025},
+        {"at its end", 3839, 257 + 1025 + 3840},
+    };
+    for (const auto& p : kPrzypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        int przeczytane = 0;
+        const CzytajPiksele czytaj = [&](int od, int doo) {
+            EXPECT_LE(0, od);
+            EXPECT_LE(od, doo);
+            EXPECT_LT(doo, int(l.size()));
+            przeczytane += doo - od + 1;
+            return std::vector<QRgb>(l.begin() + od, l.begin() + doo + 1);
+        };
+        const std::optional<Odcinek> o = OdcinekWokol(czytaj, int(l.size()), p.Kursor, kTolerancja);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(*o, OdcinekWokol(l, p.Kursor, kTolerancja));
+        EXPECT_LE(przeczytane, p.NajwyzejPikseli);
+    }
+    EXPECT_EQ(
+        OdcinekWokol(
+            [&](int od, int doo) { return std::vector<QRgb>(l.begin() + od, l.begin() + doo + 1); },
+            int(l.size()), 2050, kTolerancja)
+            ->Dlugosc(),
+        137);
+    // A read that fails, or gives fewer pixels than asked (the screen changed size): nothing.
+    EXPECT_FALSE(OdcinekWokol([](int, int) { return std::vector<QRgb>(); }, 100, 50, kTolerancja));
+    EXPECT_FALSE(
+        OdcinekWokol([](int, int) { return std::vector<QRgb>(3, kTlo); }, 100, 50, kTolerancja));
+    EXPECT_FALSE(OdcinekWokol([](int, int) { return std::vector<QRgb>(); }, 0, 0, kTolerancja));
+}
