@@ -1,5 +1,7 @@
 #include "platform/Srodowisko.h"
 
+#include "platform/Warstwy.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
@@ -124,10 +126,16 @@ void PrzygotujSrodowisko() {
         Zmien("QT_FONT_DPI", QByteArray::number(std::max(scaled, 1)));
     }
 
-    // Under Wayland a window can neither place itself nor stay on top; XWayland can.
+    // An ordinary Wayland window can neither place itself nor stay on top; a layer-shell
+    // surface can, where the compositor offers them, and elsewhere an XWayland window can.
+    // QT_QPA_PLATFORM set by the user (xcb, wayland) is theirs to choose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        Zmien("QT_QPA_PLATFORM", QByteArray("xcb"));
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (KompozytorMaWarstwy())
+            Zmien("QT_QPA_PLATFORM", QByteArray("wayland"));
+        else if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            Zmien("QT_QPA_PLATFORM", QByteArray("xcb"));
+    }
 }
 
 QProcessEnvironment SrodowiskoPierwotne() {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/widgets/WarstwaWayland.h"
 #include "ruler/ModelLinijki.h"
 
 DodatekPrzezroczystosc::DodatekPrzezroczystosc(QWidget& okno, const ModelLinijki& model)
@@ -10,7 +11,7 @@ DodatekPrzezroczystosc::DodatekPrzezroczystosc(QWidget& okno, const ModelLinijki
 }
 
 DodatekPrzezroczystosc::~DodatekPrzezroczystosc() {
-    FOkno.setWindowOpacity(1.0);
+    UstawNieprzezroczystosc(&FOkno, 1.0);
 }
 
 void DodatekPrzezroczystosc::Zmieniony(const KluczUstawien* k) {
@@ -18,5 +19,5 @@ void DodatekPrzezroczystosc::Zmieniony(const KluczUstawien* k) {
 }
 
 void DodatekPrzezroczystosc::Zastosuj() {
-    FOkno.setWindowOpacity(FModel.Linijka().Nieprzezroczystosc / 100.0);
+    UstawNieprzezroczystosc(&FOkno, FModel.Linijka().Nieprzezroczystosc / 100.0);
 }

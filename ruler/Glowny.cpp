@@ -15,6 +15,7 @@
 #include "platform/widgets/MiejsceX11.h"
 #include "platform/widgets/OknoDialogu.h"
 #include "platform/widgets/RaportBledu.h"
+#include "platform/widgets/WarstwaWayland.h"
 #include "ruler/Dodatki.h"
 #include "ruler/MenuLinijki.h"
 #include "ruler/core/RysowanieLinijki.h"
@@ -300,6 +301,7 @@ void TGlowna::paintEvent(QPaintEvent*) {
         });
         const std::optional<OdczytRysowany> odczyt = FDodatki->Rysunek();
         RysujLinijke(canvas, Stan(), ClientWidth(), ClientHeight(), odczyt ? &*odczyt : nullptr);
+        NalozNieprzezroczystosc(this, painter);
     });
 }
 

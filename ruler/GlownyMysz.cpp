@@ -9,6 +9,7 @@
 
 #include "platform/widgets/OknoX11.h"
 #include "platform/widgets/RaportBledu.h"
+#include "platform/widgets/WarstwaWayland.h"
 #include "ruler/Dodatki.h"
 #include "ruler/Glowny.h"
 
@@ -37,6 +38,7 @@ void TGlowna::FormMouseDown(Qt::MouseButton button, QPoint) {
 void TGlowna::mousePressEvent(QMouseEvent* event) {
     FDodatki->Zdarzenie(Dodatek::Okno::Podniesiona);
     const QPoint p = event->position().toPoint();
+    const QPoint global = PozycjaZdarzenia(this, event);
     if (WMNCHitTest(p)) {
         // The grip acts as a border: the ruler's own mouse handlers never see it.
         if (event->button() != Qt::LeftButton) return;
@@ -44,7 +46,7 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
         if (const auto real = PozycjaWgSerwera(this); real && *real != pos())
             SetPosition(real->x(), real->y());
         FChwyt = Chwyt::Rozciaganie;
-        FChwytStart = event->globalPosition().toPoint();
+        FChwytStart = global;
         FChwytRozmiar = ClientSize();
         return;
     }
@@ -55,11 +57,11 @@ void TGlowna::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !Zablokowana())
         FOkno.Rozbroj();  // the user moves it now
     Bezpiecznie([&] { FormMouseDown(event->button(), p); });
-    if (FChwyt == Chwyt::Przesuwanie) FChwytStart = event->globalPosition().toPoint();
+    if (FChwyt == Chwyt::Przesuwanie) FChwytStart = global;
 }
 
 void TGlowna::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint global = event->globalPosition().toPoint();
+    const QPoint global = PozycjaZdarzenia(this, event);
     FKursor.Zglos(global);  // over the ruler the event comes sooner than the next look
     // A release that never came (the window lost the pointer meanwhile) ends it all the same.
     if (FChwyt != Chwyt::Brak && !(event->buttons() & Qt::LeftButton) &&
@@ -107,5 +109,5 @@ void TGlowna::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press turns the ruler, then acts as an ordinary press.
     Bezpiecznie([&] { FormDblClick(); });
     Bezpiecznie([&] { FormMouseDown(event->button(), p); });
-    if (FChwyt == Chwyt::Przesuwanie) FChwytStart = event->globalPosition().toPoint();
+    if (FChwyt == Chwyt::Przesuwanie) FChwytStart = PozycjaZdarzenia(this, event);
 }

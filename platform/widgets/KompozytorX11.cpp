@@ -1,9 +1,12 @@
 #include "platform/widgets/KompozytorX11.h"
 
+#include "platform/widgets/WarstwaWayland.h"
 #include "platform/widgets/X11.h"
 
 #ifdef ZM_HAVE_XCB
 bool KompozytorDziala() {
+    // A Wayland compositor blends every surface.
+    if (NaWarstwach()) return true;
     xcb_connection_t* c = Polaczenie();
     if (!c) return false;
     const auto atom = Atomy(c, {"_NET_WM_CM_S0"})[0];
@@ -17,6 +20,6 @@ bool KompozytorDziala() {
 
 #else
 bool KompozytorDziala() {
-    return false;
+    return NaWarstwach();
 }
 #endif

@@ -8,10 +8,12 @@
 #include <xcb/shape.h>
 #endif
 
+#include "platform/widgets/WarstwaWayland.h"
 #include "platform/widgets/X11.h"
 
 #ifdef ZM_HAVE_XCB
 bool ObszarWejsciaMozliwy() {
+    if (NaWarstwach()) return true;
 #ifdef ZM_HAVE_XCB_SHAPE
     xcb_connection_t* c = Polaczenie();
     if (!c) return false;
@@ -23,6 +25,7 @@ bool ObszarWejsciaMozliwy() {
 }
 
 void UstawObszarWejscia(QWidget* window, std::optional<QRect> obszar) {
+    if (UstawObszarWejsciaWarstwy(window, obszar)) return;
 #ifdef ZM_HAVE_XCB_SHAPE
     if (!window || !window->testAttribute(Qt::WA_WState_Created) || !ObszarWejsciaMozliwy()) return;
     xcb_connection_t* c = Polaczenie();
@@ -45,7 +48,9 @@ void UstawObszarWejscia(QWidget* window, std::optional<QRect> obszar) {
 
 #else
 bool ObszarWejsciaMozliwy() {
-    return false;
+    return NaWarstwach();
 }
-void UstawObszarWejscia(QWidget*, std::optional<QRect>) {}
+void UstawObszarWejscia(QWidget* window, std::optional<QRect> obszar) {
+    UstawObszarWejsciaWarstwy(window, obszar);
+}
 #endif

@@ -8,13 +8,18 @@
 
 #include "platform/WymiaryLinijki.h"
 #include "platform/widgets/OknoX11.h"
+#include "platform/widgets/WarstwaWayland.h"
 
 OpiekunOkna::OpiekunOkna(QWidget* okno) : FOkno(okno) {
+    // A layer surface must be one before it first shows.
+    UczynWarstwa(okno);
     FStrazZegar.setInterval(100);
     QObject::connect(&FStrazZegar, &QTimer::timeout, &FStrazZegar, [this] { SprawdzGeometrie(); });
 }
 
 QPoint OpiekunOkna::Miejsce() const {
+    // A layer surface is where it was put: nobody else knows.
+    if (const std::optional<QPoint> warstwa = MiejsceWarstwy(FOkno)) return *warstwa;
     // While a change the window asked for is under way, its place is the one asked for.
     if (FStraz.Uzbrojona()) return {FStraz.Cel().Pozycja.X, FStraz.Cel().Pozycja.Y};
     // Elsewhere (offscreen) Qt's idea is the window's place.
@@ -30,6 +35,7 @@ QPoint OpiekunOkna::Miejsce() const {
 }
 
 bool OpiekunOkna::MaMiejsce() const {
+    if (MiejsceWarstwy(FOkno)) return FWlasne.has_value();
     return !NaX11() || FWlasne.has_value() || FOkno->isVisible();
 }
 
@@ -46,6 +52,10 @@ void OpiekunOkna::Zapamietaj(QPoint at) {
 
 void OpiekunOkna::Przesun(QPoint at) {
     Zapamietaj(at);
+    if (MiejsceWarstwy(FOkno)) {
+        UstawWarstwe(FOkno, QRect(at, FOkno->size()));
+        return;
+    }
     if (FOkno->isVisible() && FOkno->pos() == at) {
         Zadaj(QRect(at, FOkno->size()), GeometriaWgSerwera(FOkno));
         return;
@@ -91,6 +101,11 @@ Ekran OpiekunOkna::ObszarEkranu(const QRect& okno) {
 
 void OpiekunOkna::UstawOkno(const Okno& cel) {
     Zapamietaj({cel.Pozycja.X, cel.Pozycja.Y});
+    if (MiejsceWarstwy(FOkno)) {
+        // No window manager to answer: the surface is where and as large as it is asked.
+        UstawWarstwe(FOkno, QRect(cel.Pozycja.X, cel.Pozycja.Y, cel.Rozmiar.W, cel.Rozmiar.H));
+        return;
+    }
     if (FOkno->isVisible()) {
         // Where the X server has the window is where it changes (Qt may believe another
         // place after the first show), and the window holds to it: its place is the user's.

@@ -2,6 +2,8 @@
 
 #include <QCursor>
 
+#include "platform/widgets/WarstwaWayland.h"
+
 namespace {
 // A frame at 60 Hz, rounded down so a move is never seen a frame late.
 constexpr int kOkresMs = 16;
@@ -20,6 +22,13 @@ SledzenieKursora::SledzenieKursora() : FRuch([this] { Ruszyl(); }) {
 void SledzenieKursora::Chce(const void* kto, Odbiorca odbiorca) {
     const bool pierwszy = FChetni.empty();
     FChetni[kto] = std::move(odbiorca);
+    // A Wayland compositor tells a program of the pointer only over its own surfaces: the
+    // ruler's events tell it all there is (Zglos), nothing to look for in between.
+    if (NaWarstwach()) {
+        if (const auto it = FChetni.find(kto); it != FChetni.end() && it->second)
+            it->second(FPozycja);
+        return;
+    }
     FPozycja = QCursor::pos();
     if (pierwszy) {
         FRuchWKlatce = false;
