@@ -5,7 +5,8 @@
 // places the window wherever it likes (X Y are not used there): a test finds it by its colours.
 // The presses and releases of mouse buttons and the keys that reach the window are printed too,
 // in the window's own pixels, for the tests of the input helpers:
-//   press X Y left|right|middle, release X Y BUTTON, key KEYS (as Qt names them: K, Shift+A)
+//   press X Y left|right|middle, move X Y (with a button held), release X Y BUTTON,
+//   key KEYS (as Qt names them: K, Shift+A)
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -36,6 +37,12 @@ protected:
 
     void mousePressEvent(QMouseEvent* e) override { Mysz("press", e); }
     void mouseReleaseEvent(QMouseEvent* e) override { Mysz("release", e); }
+    // Only while a button is held (no mouse tracking).
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        std::printf("move %d %d\n", p.x(), p.y());
+        std::fflush(stdout);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         std::printf("key %s\n", QKeySequence(e->keyCombination())
                                     .toString(QKeySequence::PortableText)
