@@ -30,11 +30,21 @@ for p in "$((x - 1)) $y" "$x $((y - 1))" "$((x + w)) $((y + h - 1))" "$((x + w -
     zm_expect_eq "the pixel at $px,$py beside the window" "$(zm_pixel "$shot" "$px" "$py")" 000000
 done
 
-# expect_lines N TEXT WHAT: the window printed TEXT's lines after its first N lines, and
-# nothing else.
+# printed N [move]: what the window printed after its first N lines, its moves left out (or
+# only its moves).
+printed() {
+    if [[ ${2:-} == move ]]; then
+        tail -n +"$(($1 + 1))" "$out" | grep '^move '
+    else
+        tail -n +"$(($1 + 1))" "$out" | grep -v '^move '
+    fi
+}
+# expect_lines N TEXT WHAT [move]: the window printed TEXT's lines after its first N lines, and
+# nothing else (moves aside; or its moves only: when moves come faster than they are read, Qt
+# may join them).
 expect_lines() {
-    zm_wait_until 10 zm_prints "$2" tail -n +"$(($1 + 1))" "$out" ||
-        zm_fail "$3: the window printed \"$(tail -n +"$(($1 + 1))" "$out" | tr '\n' '|')\", expected \"$(tr '\n' '|' <<<"$2")\""
+    zm_wait_until 10 zm_prints "$2" printed "$1" "${4:-}" ||
+        zm_fail "$3: the window printed \"$(printed "$1" "${4:-}" | tr '\n' '|')\", expected \"$(tr '\n' '|' <<<"$2")\""
 }
 lines() { wc -l <"$out"; }
 
@@ -53,6 +63,7 @@ zm_expect_eq "the mark under the pointer" "$(zm_wl_solid_box "$(zm_wl_screenshot
 n=$(lines)
 zm_wl_drag $((x + 10)) $((y + 10)) $((x + 150)) $((y + 90)) 5
 expect_lines "$n" "press 10 10 left"$'\n'"release 150 90 left" "a drag across the window"
+zm_expect_eq "the drag's last move" "$(printed "$n" move | tail -n 1)" "move 150 90"
 
 # A press held while the test looks, then moved and released: one pointer for the whole.
 zm_wl_session
@@ -60,6 +71,7 @@ n=$(lines)
 zm_wl_send move $((x + 20)) $((y + 25)) down
 expect_lines "$n" "press 20 25 left" "a press held"
 zm_wl_send move $((x + 30)) $((y + 35))
+expect_lines "$n" "move 30 35" "a move with the press held" move
 zm_wl_send up
 expect_lines "$n" "press 20 25 left"$'\n'"release 30 35 left" "the held press released"
 zm_wl_session_end
