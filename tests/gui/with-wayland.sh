@@ -14,15 +14,19 @@
 #     for COMMAND's programs, as the compositors draw the pointer into the screen's pixels (and
 #     so into screenshots) and Xvfb does not;
 #   - no focus following the mouse (labwc's default; sway's is changed to it); sway with no
-#     borders, labwc placing new windows at the middle of the output.
+#     borders, labwc placing new windows at the middle of the output;
+#   - one pointer (parked at 0,0) and one keyboard held for the whole session (see below why).
 # Both are ready (the outputs laid out as above) before COMMAND starts and are stopped after
 # it; the exit status is COMMAND's. Several may run at once. COMMAND gets WAYLAND_DISPLAY,
 # QT_QPA_PLATFORM=wayland, no DISPLAY and no Qt scale variables, a private XDG_RUNTIME_DIR,
 # ZM_COMPOSITOR (sway or labwc), ZM_COMPOSITOR_PID, ZM_WL_LOG (the compositor's log), ZM_WL_POINTER
 # and ZM_COLOR_BOX (the test tools, see lib-wayland.sh) and, under sway, SWAYSOCK for swaymsg.
-# Exit status 77 (a skipped test) with a one-line reason when the compositor, grim, wtype, the
-# test tools or (for labwc, which takes its outputs' modes only from a client) wlr-randr are
-# missing.
+# The tools are ZMIERKA_BUILD's (by default build/) tests/wl_pointer and tests/color_box, or
+# what ZM_WL_POINTER and ZM_COLOR_BOX name. Exit status 77 (a skipped test) with a one-line
+# reason when the compositor, grim, wtype, the tools or (for labwc, which takes its outputs'
+# modes only from a client) wlr-randr are missing.
+# Under sway a Qt program prints "qt.qpa.wayland: unknown keymap format: 0" as each wtype run
+# ends (sway leaves the seat without a keymap until the next key); it means nothing here.
 # ZM_KEEP_WL_LOGS=1 keeps the logs folder; when COMMAND fails the log's last lines are printed.
 set -uo pipefail
 # shellcheck source=scripts/lib.sh
