@@ -18,6 +18,25 @@ ZM_PACKAGES=(qt6-base-dev libgl-dev cmake ninja-build g++ googletest libgtest-de
     xvfb openbox xdotool x11-utils x11-xkb-utils imagemagick xclip xcompmgr
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 
+# zm_debian13_or_later: this system is Debian 13 or newer (testing and unstable, which carry no
+# VERSION_ID, count as newer).
+zm_debian13_or_later() {
+    local id version
+    id=$(sed -n 's/^ID="\{0,1\}\([a-z]*\).*/\1/p' /etc/os-release 2>/dev/null)
+    version=$(sed -n 's/^VERSION_ID="\{0,1\}\([0-9]*\).*/\1/p' /etc/os-release 2>/dev/null)
+    [[ $id == debian ]] && { [[ -z $version ]] || ((version >= 13)); }
+}
+
+# Debian 13 and later (Debian 12 has no layer-shell-qt for Qt 6): the Wayland overlay's build
+# (Qt's Wayland platform, layer-shell-qt, the Wayland client library, wayland-scanner and the
+# protocols, pkg-config to find them), and the real-window tests under sway and labwc
+# (screenshots, keys, labwc's output modes).
+if zm_debian13_or_later; then
+    ZM_PACKAGES+=(qt6-wayland qt6-wayland-dev liblayershellqtinterface-dev libwayland-dev
+        libwayland-bin wayland-protocols pkgconf
+        sway labwc grim wtype wlr-randr)
+fi
+
 # The virtual screen; a test of a scaled desktop asks for a larger one.
 ZM_SCREEN_SIZE=${ZM_SCREEN_SIZE:-1024x768x24}
 

@@ -1,9 +1,17 @@
 // Shows a picture file pixel for pixel in a frameless window at a given place of the screen,
 // for the real-window tests that measure what is on the screen:
 //   show_picture FILE X Y
-// Prints "ready" once the window is painted; runs until killed.
+// Prints "ready" once the window is painted; runs until killed. On Wayland the compositor
+// places the window wherever it likes (X Y are not used there): a test finds it by its colours.
+// The presses and releases of mouse buttons and the keys that reach the window are printed too,
+// in the window's own pixels, for the tests of the input helpers:
+//   press X Y left|right|middle, move X Y (with a button held), release X Y BUTTON,
+//   key KEYS (as Qt names them: K, Shift+A)
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -27,7 +35,33 @@ protected:
         }
     }
 
+    void mousePressEvent(QMouseEvent* e) override { Mysz("press", e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Mysz("release", e); }
+    // Only while a button is held (no mouse tracking).
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint p = e->position().toPoint();
+        std::printf("move %d %d\n", p.x(), p.y());
+        std::fflush(stdout);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        std::printf("key %s\n", QKeySequence(e->keyCombination())
+                                    .toString(QKeySequence::PortableText)
+                                    .toUtf8()
+                                    .constData());
+        std::fflush(stdout);
+    }
+
 private:
+    static void Mysz(const char* co, const QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        const char* przycisk = e->button() == Qt::LeftButton     ? "left"
+                               : e->button() == Qt::RightButton  ? "right"
+                               : e->button() == Qt::MiddleButton ? "middle"
+                                                                 : "other";
+        std::printf("%s %d %d %s\n", co, p.x(), p.y(), przycisk);
+        std::fflush(stdout);
+    }
+
     QImage FObraz;
     bool FGotowy = false;
 };
