@@ -8,6 +8,7 @@
 #include "platform/widgets/KompozytorX11.h"
 #include "platform/widgets/KsztaltX11.h"
 #include "platform/widgets/RaportBledu.h"
+#include "platform/widgets/WarstwaWayland.h"
 #include "ruler/DodatekLupa.h"
 #include "ruler/DodatekOdczyt.h"
 #include "ruler/DodatekPrzenikanie.h"
@@ -193,9 +194,10 @@ void Dodatki::UtworzUwagi(QMenu* menu) {
     QAction* przenikanie = menu->findChild<QAction*>(QStringLiteral("PrzenikanieKlikniec1"));
     QAction* lupa = menu->findChild<QAction*>(QStringLiteral("Lupa1"));
     QAction* krawedzie = menu->findChild<QAction*>(QStringLiteral("Krawedzie1"));
+    QAction* odczyt = menu->findChild<QAction*>(QStringLiteral("Odczytkursora1"));
     auto* dodatki = menu->findChild<QMenu*>(QStringLiteral("Dodatki1"));
     auto* stopnie = menu->findChild<QMenu*>(QStringLiteral("Przezroczystosc1"));
-    if (!first || !przenikanie || !lupa || !krawedzie || !dodatki || !stopnie) return;
+    if (!first || !przenikanie || !lupa || !krawedzie || !odczyt || !dodatki || !stopnie) return;
     FMenu = menu;
     FBrakKompozytora = Uwaga(stopnie, first, "Niedostępna: brak kompozytora okien");
     const QList<QAction*> rows = dodatki->actions();
@@ -207,6 +209,8 @@ void Dodatki::UtworzUwagi(QMenu* menu) {
     FBrakEkranu = Uwaga(dodatki, after(lupa), "Niedostępna: Wayland nie pokazuje ekranu");
     FBrakEkranuKrawedzi =
         Uwaga(dodatki, after(krawedzie), "Niedostępne: Wayland nie pokazuje ekranu");
+    FTylkoNadLinijka =
+        Uwaga(dodatki, after(odczyt), "Tylko nad linijką: Wayland nie podaje położenia kursora");
     // Whether they can work is asked as the menu opens: a compositor may start or stop.
     connect(dodatki, &QMenu::aboutToShow, this, [this] { Sprawdz(); });
     connect(stopnie, &QMenu::aboutToShow, this, [this] { Sprawdz(); });
@@ -283,5 +287,7 @@ void Dodatki::Sprawdz() {
     FBrakEkranu->setVisible(!ekran);
     pozycja(QStringLiteral("Lupa1"))->setEnabled(ekran);
     FBrakEkranuKrawedzi->setVisible(!ekran);
+    // A layer surface hears of the pointer only over itself.
+    FTylkoNadLinijka->setVisible(NaWarstwach());
     pozycja(QStringLiteral("Krawedzie1"))->setEnabled(ekran);
 }

@@ -74,7 +74,8 @@ private:
     QAction* FBrakKsztaltu = nullptr;
     QAction* FBrakEkranu = nullptr;
     QAction* FBrakEkranuKrawedzi = nullptr;
-    QAction* FPunktA = nullptr;  // the readout's commands
+    QAction* FTylkoNadLinijka = nullptr;  // the readout's reach
+    QAction* FPunktA = nullptr;           // the readout's commands
     QAction* FBezPunktuA = nullptr;
     QAction* FKopiujOdczyt = nullptr;
     QPoint FKursorMenu;  // where the pointer was as the menu opened
