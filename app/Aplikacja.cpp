@@ -19,6 +19,7 @@
 #include "platform/Srodowisko.h"
 #include "platform/SygnalyKonca.h"
 #include "platform/WysokoscCzcionki.h"
+#include "platform/widgets/DialogiNaWarstwie.h"
 #include "platform/widgets/OddanieSchowka.h"
 #include "platform/widgets/RaportBledu.h"
 #include "platform/widgets/StylPulpitu.h"
@@ -63,6 +64,8 @@ int Aplikacja::Uruchom() {
     UstawZamiennikiCzcionek();
     // Every window at the desktop's scale, before the first one is made.
     UstawStylPulpitu(SkalaUkladu());
+    // On a Wayland compositor's layer path, dialogs above the ruler too.
+    DialogiNaWarstwie();
     // "Pomoc" and the links say so when the desktop opens nothing.
     UstawRaportOtwierania([](const QString& message) { ZglosBlad(message); });
     PrzejmijOtwieranie();
