@@ -1,5 +1,6 @@
 #include "platform/widgets/WarstwaWayland.h"
 
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/GeometriaOkna.h"
@@ -18,16 +20,78 @@
 
 namespace {
 
-// A layer window's own record of its place, kept on it.
+// sway counts a held button's positions from the surface's place at the press, even after
+// it moved; others (labwc, the protocol's own reading) from where it is now.
+bool LiczyOdNacisniecia() {
+    static const bool sway = !qEnvironmentVariableIsEmpty("SWAYSOCK");
+    return sway;
+}
+
+// A layer window's own record of its place, kept on it, and of the pointer over it.
 class StanWarstwy : public QObject {
 public:
-    explicit StanWarstwy(QWidget* okno) : QObject(okno) {}
+    explicit StanWarstwy(QWidget* okno) : QObject(okno) { okno->installEventFilter(this); }
+
     QPoint Miejsce;
     QPoint Wyjscie;  // the corner of the output its margins count from
+    // The place the compositor has for the surface as far as the events coming now know:
+    // new margins take effect with the commit after the window's next paint, and until then
+    // the pointer's positions count from the old place.
+    QPoint MiejsceZatwierdzone;
     // Where it was at the last press, for compositors that count a held button's
     // positions from there.
     QPoint MiejsceNacisniecia;
+    // The pointer's last position the compositor told (a motion's, an entry's), in the
+    // surface's and in the desktop's coordinates. A press or release tells none: Qt gives it
+    // the last one, which counts from the place the surface had then.
+    std::optional<std::pair<QPointF, QPoint>> Wskaznik;
     double Nieprzezroczystosc = 1.0;
+
+    QPoint Pozycja(const QMouseEvent* e) {
+        const QPointF lokalna = e->position();
+        if (e->type() != QEvent::MouseMove && Wskaznik && Wskaznik->first == lokalna)
+            return Wskaznik->second;
+        // The press's own button is in buttons() at the press, no longer in it at the release.
+        const bool trzymany =
+            e->buttons() != Qt::NoButton || e->type() == QEvent::MouseButtonRelease;
+        const QPoint od =
+            trzymany && LiczyOdNacisniecia() ? MiejsceNacisniecia : MiejsceZatwierdzone;
+        return od + lokalna.toPoint();
+    }
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Paint:
+                if (obiekt == parent()) MiejsceZatwierdzone = Miejsce;
+                break;
+            case QEvent::Enter:
+                if (obiekt != parent()) {
+                    const QPointF p = static_cast<QEnterEvent*>(e)->position();
+                    Wskaznik = {p, MiejsceZatwierdzone + p.toPoint()};
+                }
+                break;
+            case QEvent::Leave:
+                if (obiekt != parent()) Wskaznik.reset();
+                break;
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+                // The window's own events: every move, also those no widget is told of.
+                if (obiekt != parent()) {
+                    const auto* m = static_cast<QMouseEvent*>(e);
+                    if (e->type() == QEvent::MouseButtonPress ||
+                        e->type() == QEvent::MouseButtonDblClick)
+                        MiejsceNacisniecia = MiejsceZatwierdzone;
+                    Wskaznik = {m->position(), Pozycja(m)};
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
 };
 
 StanWarstwy* Stan(const QWidget* okno) {
@@ -54,13 +118,6 @@ QScreen* WyjscieNajwiekszejCzesci(const QRect& r) {
     return i >= 0 ? screens[i] : nullptr;
 }
 
-// sway counts a held button's positions from the surface's place at the press, even after
-// it moved; others (labwc, the protocol's own reading) from where it is now.
-bool LiczyOdNacisniecia() {
-    static const bool sway = !qEnvironmentVariableIsEmpty("SWAYSOCK");
-    return sway;
-}
-
 }  // namespace
 
 bool NaWarstwach() {
@@ -69,10 +126,12 @@ bool NaWarstwach() {
 
 void UczynWarstwa(QWidget* okno) {
     if (!okno || !NaWarstwach() || Stan(okno)) return;
-    (new StanWarstwy(okno))->Miejsce = okno->pos();
+    auto* stan = new StanWarstwy(okno);
+    stan->Miejsce = stan->MiejsceZatwierdzone = okno->pos();
     // Its opacity is its pixels' alpha: a surface with an alpha channel from the start.
     okno->setAttribute(Qt::WA_TranslucentBackground);
     okno->winId();
+    okno->windowHandle()->installEventFilter(stan);
     LayerShellQt::Window* w = LayerShellQt::Window::get(okno->windowHandle());
     if (!w) return;
     w->setLayer(LayerShellQt::Window::LayerOverlay);
@@ -132,13 +191,7 @@ std::optional<QPoint> MiejsceWarstwy(const QWidget* okno) {
 QPoint PozycjaZdarzenia(const QWidget* okno, const QMouseEvent* e) {
     StanWarstwy* stan = Stan(okno);
     if (!stan) return e->globalPosition().toPoint();
-    const QPoint lokalna = e->position().toPoint();
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-        stan->MiejsceNacisniecia = stan->Miejsce;
-    // The press's own button is in buttons() at the press, no longer in it at the release.
-    const bool trzymany = e->buttons() != Qt::NoButton || e->type() == QEvent::MouseButtonRelease;
-    const QPoint od = trzymany && LiczyOdNacisniecia() ? stan->MiejsceNacisniecia : stan->Miejsce;
-    return od + lokalna;
+    return stan->Pozycja(e);
 }
 
 bool UstawObszarWejsciaWarstwy(QWidget* okno, std::optional<QRect> obszar) {
