@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QWidget>
@@ -33,7 +34,8 @@ public:
     explicit StanWarstwy(QWidget* okno) : QObject(okno) { okno->installEventFilter(this); }
 
     QPoint Miejsce;
-    QPoint Wyjscie;  // the corner of the output its margins count from
+    QPointer<QScreen> Wyjscie;  // the output the surface was made on
+    QPoint Rog;                 // its corner, which the margins count from
     // The place the compositor has for the surface as far as the events coming now know:
     // new margins take effect with the commit after the window's next paint, and until then
     // the pointer's positions count from the old place.
@@ -169,12 +171,16 @@ void UstawWarstwe(QWidget* okno, const QRect& geometria) {
             cel.moveTo(x, y);
         }
     }
-    // The output is chosen when the surface is made: before the first show.
-    if (!window->isVisible())
+    // The output is chosen when the surface is made: before the first show. Its margins
+    // count from that output's corner for as long as it shows, wherever they take it (Qt's
+    // screen follows the place given to move() below, the surface's output does not).
+    if (!window->isVisible()) {
         if (QScreen* s = WyjscieNajwiekszejCzesci(cel)) window->setScreen(s);
-    if (const QScreen* s = window->screen()) stan->Wyjscie = s->geometry().topLeft();
+        stan->Wyjscie = window->screen();
+    }
+    if (stan->Wyjscie) stan->Rog = stan->Wyjscie->geometry().topLeft();
     stan->Miejsce = cel.topLeft();
-    const QPoint margines = cel.topLeft() - stan->Wyjscie;
+    const QPoint margines = cel.topLeft() - stan->Rog;
     w->setMargins(QMargins(margines.x(), margines.y(), 0, 0));
     // Qt's own idea of the place, for what reads it (which screen the window is on).
     okno->move(cel.topLeft());
