@@ -67,6 +67,14 @@ protected:
             case QEvent::Paint:
                 if (obiekt == parent()) MiejsceZatwierdzone = Miejsce;
                 break;
+            case QEvent::Show:
+                // Sent before it maps: a surface shown again is made anew, on the output
+                // holding most of it.
+                if (obiekt == parent() && !e->spontaneous()) {
+                    auto* okno = static_cast<QWidget*>(parent());
+                    UstawWarstwe(okno, QRect(Miejsce, okno->size()));
+                }
+                break;
             case QEvent::Enter:
                 if (obiekt != parent()) {
                     const QPointF p = static_cast<QEnterEvent*>(e)->position();
