@@ -17,7 +17,12 @@
 #include "platform/Warstwy.h"
 
 #ifdef ZM_HAVE_LAYER_SHELL
+#include <linux/input-event-codes.h>
+#include <wayland-client.h>
+
 #include <LayerShellQt/Window>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -28,28 +33,136 @@ bool LiczyOdNacisniecia() {
     return sway;
 }
 
+class StanWarstwy;
+
+// Where the pointer is over a layer window, exactly. The compositor tells a position on the
+// surface counted from where it has the surface as it sends it, and a drag moves the surface
+// with every motion: Qt's events, queued, cannot tell which place a position counts from.
+// A wl_pointer of our own gets the same positions, handled as they come in the connection's
+// order together with the answer to a sync sent right after each commit of new margins
+// (our own commit, the only request between them): a position that comes after the answer
+// counts from the new place, one before it from the old.
+class WskaznikWarstw {
+public:
+    // The pointer where Qt's Wayland connection is at hand and the seat has a pointer.
+    static WskaznikWarstw* Daj() {
+        static WskaznikWarstw* wskaznik = nullptr;
+        if (wskaznik) return wskaznik;
+        auto* wl =
+            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>() : nullptr;
+        // A seat that never had a pointer must not be asked for one.
+        if (!wl || !wl->display() || !wl->seat() || !wl->pointer()) return nullptr;
+        wskaznik = new WskaznikWarstw(wl->display(), wl_seat_get_pointer(wl->seat()));
+        return wskaznik;
+    }
+
+    struct Punkt {
+        wl_surface* Powierzchnia = nullptr;
+        QPointF Lokalna;               // on the surface, as the compositor told it
+        std::optional<QPoint> Pulpit;  // in the desktop's coordinates, where known
+    };
+    // The last motion's (or entry's), the last press's and the last release's.
+    Punkt Ostatni, Nacisniecie, Zwolnienie;
+
+    void Dodaj(wl_surface* s, StanWarstwy* stan) { FStany[s] = stan; }
+    void Usun(const StanWarstwy* stan) {
+        std::erase_if(FStany, [stan](const auto& para) { return para.second == stan; });
+    }
+
+    // New margins sent for surface s (which shows): committed now, and the place they give
+    // counts once the compositor answers the sync that follows.
+    void Zatwierdz(wl_surface* s, StanWarstwy* stan, QPoint miejsce);
+
+private:
+    WskaznikWarstw(wl_display* display, wl_pointer* pointer) : FDisplay(display) {
+        static const wl_pointer_listener sluchacz = {
+            .enter = [](void* d, wl_pointer*, uint32_t, wl_surface* s, wl_fixed_t x,
+                        wl_fixed_t y) { static_cast<WskaznikWarstw*>(d)->Ruch(s, x, y); },
+            .leave =
+                [](void* d, wl_pointer*, uint32_t, wl_surface*) {
+                    auto* w = static_cast<WskaznikWarstw*>(d);
+                    w->Ostatni = {};
+                    w->FCosWRamce = true;
+                },
+            .motion =
+                [](void* d, wl_pointer*, uint32_t, wl_fixed_t x, wl_fixed_t y) {
+                    auto* w = static_cast<WskaznikWarstw*>(d);
+                    w->Ruch(w->Ostatni.Powierzchnia, x, y);
+                },
+            .button =
+                [](void* d, wl_pointer*, uint32_t, uint32_t, uint32_t przycisk, uint32_t stan) {
+                    static_cast<WskaznikWarstw*>(d)->Przycisk(przycisk, stan);
+                },
+            .axis = [](void* d, wl_pointer*, uint32_t, uint32_t,
+                       wl_fixed_t) { static_cast<WskaznikWarstw*>(d)->FCosWRamce = true; },
+            .frame = [](void* d, wl_pointer*) { static_cast<WskaznikWarstw*>(d)->Ramka(); },
+            .axis_source = [](void* d, wl_pointer*,
+                              uint32_t) { static_cast<WskaznikWarstw*>(d)->FCosWRamce = true; },
+            .axis_stop = [](void* d, wl_pointer*, uint32_t,
+                            uint32_t) { static_cast<WskaznikWarstw*>(d)->FCosWRamce = true; },
+            .axis_discrete = [](void* d, wl_pointer*, uint32_t,
+                                int32_t) { static_cast<WskaznikWarstw*>(d)->FCosWRamce = true; },
+            .axis_value120 = [](void* d, wl_pointer*, uint32_t,
+                                int32_t) { static_cast<WskaznikWarstw*>(d)->FCosWRamce = true; },
+            .axis_relative_direction =
+                [](void* d, wl_pointer*, uint32_t, uint32_t) {
+                    static_cast<WskaznikWarstw*>(d)->FCosWRamce = true;
+                },
+        };
+        if (pointer) wl_pointer_add_listener(pointer, &sluchacz, this);
+    }
+
+    void Ruch(wl_surface* s, wl_fixed_t x, wl_fixed_t y);
+    void Przycisk(uint32_t przycisk, uint32_t stan);
+    void Ramka();
+
+    wl_display* FDisplay;
+    std::map<wl_surface*, StanWarstwy*> FStany;  // the layer windows' surfaces known
+    Qt::MouseButtons FTrzymane;                  // the buttons held
+    bool FCosWRamce = false;  // an event since the last frame (the end of one input event)
+};
+
 // A layer window's own record of its place, kept on it, and of the pointer over it.
 class StanWarstwy : public QObject {
 public:
     explicit StanWarstwy(QWidget* okno) : QObject(okno) { okno->installEventFilter(this); }
+    ~StanWarstwy() override { Zapomnij(); }
+    StanWarstwy(const StanWarstwy&) = delete;
+    StanWarstwy& operator=(const StanWarstwy&) = delete;
 
     QPoint Miejsce;
     QPointer<QScreen> Wyjscie;  // the output the surface was made on
     QPoint Rog;                 // its corner, which the margins count from
-    // The place the compositor has for the surface as far as the events coming now know:
-    // new margins take effect with the commit after the window's next paint, and until then
-    // the pointer's positions count from the old place.
+    // The surface, once a press on it tells which one it is (Qt does not say); until it
+    // hides. Its margins are then committed as they are set, each followed by a sync.
+    wl_surface* Powierzchnia = nullptr;
+    // The place the compositor has for the surface, as far as the positions coming now know:
+    // as the answers to the syncs tell, where the surface is known; else new margins count
+    // from the commit after the window's next paint.
+    QPoint MiejsceZastosowane;
     QPoint MiejsceZatwierdzone;
-    // Where it was at the last press, for compositors that count a held button's
-    // positions from there.
+    // Where the compositor had it at the last press, for compositors that count a held
+    // button's positions from there.
     QPoint MiejsceNacisniecia;
-    // The pointer's last position the compositor told (a motion's, an entry's), in the
-    // surface's and in the desktop's coordinates. A press or release tells none: Qt gives it
-    // the last one, which counts from the place the surface had then.
+    // Without the pointer of our own: the pointer's last position the compositor told (a
+    // motion's, an entry's), in the surface's and in the desktop's coordinates. A press or
+    // release tells none: Qt gives it the last one, which counts from the place then.
     std::optional<std::pair<QPointF, QPoint>> Wskaznik;
     double Nieprzezroczystosc = 1.0;
 
+    // The desktop position of a position on the surface told now.
+    QPoint Pulpit(QPointF lokalna, bool trzymany) const {
+        return (trzymany && LiczyOdNacisniecia() ? MiejsceNacisniecia : MiejsceZastosowane) +
+               lokalna.toPoint();
+    }
+
     QPoint Pozycja(const QMouseEvent* e) {
+        if (WskaznikWarstw* w = Powierzchnia ? WskaznikWarstw::Daj() : nullptr) {
+            const WskaznikWarstw::Punkt& p = e->type() == QEvent::MouseButtonRelease ? w->Zwolnienie
+                                             : e->type() == QEvent::MouseMove        ? w->Ostatni
+                                                                              : w->Nacisniecie;
+            if (p.Powierzchnia == Powierzchnia && p.Pulpit) return *p.Pulpit;
+        }
         const QPointF lokalna = e->position();
         if (e->type() != QEvent::MouseMove && Wskaznik && Wskaznik->first == lokalna)
             return Wskaznik->second;
@@ -59,6 +172,23 @@ public:
         const QPoint od =
             trzymany && LiczyOdNacisniecia() ? MiejsceNacisniecia : MiejsceZatwierdzone;
         return od + lokalna.toPoint();
+    }
+
+private:
+    void Zapomnij() {
+        if (!Powierzchnia) return;
+        Powierzchnia = nullptr;
+        if (WskaznikWarstw* w = WskaznikWarstw::Daj()) w->Usun(this);
+    }
+
+    // A press on the window: the surface our pointer pressed on is the window's when it was
+    // pressed at the same point.
+    void Poznaj(const QMouseEvent* e) {
+        WskaznikWarstw* w = Powierzchnia ? nullptr : WskaznikWarstw::Daj();
+        if (!w || !w->Nacisniecie.Powierzchnia || w->Nacisniecie.Lokalna != e->position()) return;
+        Powierzchnia = w->Nacisniecie.Powierzchnia;
+        MiejsceZastosowane = MiejsceZatwierdzone;
+        w->Dodaj(Powierzchnia, this);
     }
 
 protected:
@@ -75,8 +205,12 @@ protected:
                     UstawWarstwe(okno, QRect(Miejsce, okno->size()));
                 }
                 break;
+            case QEvent::Hide:
+                if (obiekt == parent()) Zapomnij();  // its surface goes
+                break;
             case QEvent::Enter:
                 if (obiekt != parent()) {
+                    WskaznikWarstw::Daj();  // a pointer the seat did not have before
                     const QPointF p = static_cast<QEnterEvent*>(e)->position();
                     Wskaznik = {p, MiejsceZatwierdzone + p.toPoint()};
                 }
@@ -92,8 +226,10 @@ protected:
                 if (obiekt != parent()) {
                     const auto* m = static_cast<QMouseEvent*>(e);
                     if (e->type() == QEvent::MouseButtonPress ||
-                        e->type() == QEvent::MouseButtonDblClick)
+                        e->type() == QEvent::MouseButtonDblClick) {
                         MiejsceNacisniecia = MiejsceZatwierdzone;
+                        if (e->type() == QEvent::MouseButtonPress) Poznaj(m);
+                    }
                     Wskaznik = {m->position(), Pozycja(m)};
                 }
                 break;
@@ -103,6 +239,69 @@ protected:
         return false;
     }
 };
+
+void WskaznikWarstw::Ruch(wl_surface* s, wl_fixed_t x, wl_fixed_t y) {
+    FCosWRamce = true;
+    Ostatni = {s, QPointF(wl_fixed_to_double(x), wl_fixed_to_double(y)), std::nullopt};
+    const auto i = FStany.find(s);
+    if (s && i != FStany.end())
+        Ostatni.Pulpit = i->second->Pulpit(Ostatni.Lokalna, FTrzymane != Qt::NoButton);
+}
+
+void WskaznikWarstw::Ramka() {
+    const bool gola = !FCosWRamce;
+    FCosWRamce = false;
+    // A frame with nothing before it: the pointer moved, but to the position on the surface
+    // it had last (a compositor tells no motion that changes no position, and a surface
+    // that moved by as much as the pointer did leaves it one). Qt makes nothing of it.
+    const auto i = FStany.find(Ostatni.Powierzchnia);
+    if (!gola || !Ostatni.Powierzchnia || i == FStany.end()) return;
+    const QPoint pulpit = i->second->Pulpit(Ostatni.Lokalna, FTrzymane != Qt::NoButton);
+    if (Ostatni.Pulpit == pulpit) return;
+    Ostatni.Pulpit = pulpit;
+    // The window is told of the move as of any other (Qt may not have had the buttons yet).
+    auto* okno = static_cast<QWidget*>(i->second->parent());
+    QCoreApplication::postEvent(
+        okno,
+        new QMouseEvent(QEvent::MouseMove, Ostatni.Lokalna, okno->mapToGlobal(Ostatni.Lokalna),
+                        Qt::NoButton, FTrzymane, QGuiApplication::keyboardModifiers()));
+}
+
+void WskaznikWarstw::Przycisk(uint32_t przycisk, uint32_t stan) {
+    FCosWRamce = true;
+    const Qt::MouseButton b = przycisk == BTN_LEFT     ? Qt::LeftButton
+                              : przycisk == BTN_RIGHT  ? Qt::RightButton
+                              : przycisk == BTN_MIDDLE ? Qt::MiddleButton
+                                                       : Qt::ExtraButton1;
+    if (stan == WL_POINTER_BUTTON_STATE_PRESSED) {
+        if (FTrzymane == Qt::NoButton)
+            if (const auto i = FStany.find(Ostatni.Powierzchnia); i != FStany.end())
+                i->second->MiejsceNacisniecia = i->second->MiejsceZastosowane;
+        FTrzymane |= b;
+        Nacisniecie = Ostatni;
+    } else {
+        FTrzymane &= ~b;
+        Zwolnienie = Ostatni;
+    }
+}
+
+void WskaznikWarstw::Zatwierdz(wl_surface* s, StanWarstwy* stan, QPoint miejsce) {
+    struct Odpowiedz {
+        QPointer<StanWarstwy> Stan;
+        QPoint Miejsce;
+    };
+    static const wl_callback_listener sluchacz = {
+        .done =
+            [](void* d, wl_callback* callback, uint32_t) {
+                const std::unique_ptr<Odpowiedz> o(static_cast<Odpowiedz*>(d));
+                if (o->Stan) o->Stan->MiejsceZastosowane = o->Miejsce;
+                wl_callback_destroy(callback);
+            },
+    };
+    wl_surface_commit(s);
+    if (wl_callback* callback = wl_display_sync(FDisplay))
+        wl_callback_add_listener(callback, &sluchacz, new Odpowiedz{stan, miejsce});
+}
 
 StanWarstwy* Stan(const QWidget* okno) {
     if (!okno) return nullptr;
@@ -142,6 +341,7 @@ void UczynWarstwa(QWidget* okno) {
     okno->setAttribute(Qt::WA_TranslucentBackground);
     okno->winId();
     okno->windowHandle()->installEventFilter(stan);
+    WskaznikWarstw::Daj();
     LayerShellQt::Window* w = LayerShellQt::Window::get(okno->windowHandle());
     if (!w) return;
     w->setLayer(LayerShellQt::Window::LayerOverlay);
@@ -187,13 +387,17 @@ void UstawWarstwe(QWidget* okno, const QRect& geometria) {
         stan->Wyjscie = window->screen();
     }
     if (stan->Wyjscie) stan->Rog = stan->Wyjscie->geometry().topLeft();
+    const bool przesunieta = cel.topLeft() != stan->Miejsce;
     stan->Miejsce = cel.topLeft();
     const QPoint margines = cel.topLeft() - stan->Rog;
     w->setMargins(QMargins(margines.x(), margines.y(), 0, 0));
+    if (przesunieta && stan->Powierzchnia && window->isVisible())
+        if (WskaznikWarstw* wskaznik = WskaznikWarstw::Daj())
+            wskaznik->Zatwierdz(stan->Powierzchnia, stan, stan->Miejsce);
     // Qt's own idea of the place, for what reads it (which screen the window is on).
     okno->move(cel.topLeft());
     if (okno->size() != cel.size()) okno->resize(cel.size());
-    // The margins take effect with the surface's next commit.
+    // The margins take effect with the surface's next commit (where not committed above).
     okno->update();
 }
 

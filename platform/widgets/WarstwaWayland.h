@@ -30,8 +30,13 @@ void UstawWarstwe(QWidget* okno, const QRect& geometria);
 std::optional<QPoint> MiejsceWarstwy(const QWidget* okno);
 
 // Where a mouse event over a window happened, in the desktop's coordinates: Qt's global
-// position on X11; on a layer surface, its place plus the event's own position (while a
-// button is held, some compositors (sway) keep counting from the place at the press).
+// position on X11; on a layer surface, the place the compositor had for it as it told the
+// position, plus that position (while a button is held, some compositors (sway) keep
+// counting from the place at the press). Once a press tells which surface is the window's,
+// the positions are a pointer's of our own, each counted from the place it was told for
+// (a drag moves the surface under Qt's queued events); a move the compositor tells only as
+// an empty frame (the surface moved by as much as the pointer) reaches the window as a
+// mouse move event of its own.
 QPoint PozycjaZdarzenia(const QWidget* okno, const QMouseEvent* e);
 
 // A layer window's input region (the part that takes the pointer; elsewhere the pointer
