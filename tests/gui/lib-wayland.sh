@@ -196,6 +196,18 @@ zm_wl_key() {
 
 # --- Programs ------------------------------------------------------------------------------------
 
+# zm_wl_show_picture PICTURE [OPTION...]: shows PICTURE as an ordinary window of the test's own
+# (tools/show_picture; OPTION e.g. --fullscreen) and waits until it is up. What it prints (ready,
+# presses, releases, keys) goes to ZM_WL_PICTURE_OUT.
+ZM_WL_PICTURE_OUT=
+zm_wl_show_picture() {
+    ZM_WL_PICTURE_OUT=$ZM_TMP/picture.out
+    "$ZMIERKA_BUILD/tests/show_picture" "${@:2}" "$1" 0 0 >"$ZM_WL_PICTURE_OUT" \
+        2>"$ZM_TMP/picture.err" &
+    zm_track $!
+    zm_wait_until 15 grep -qx ready "$ZM_WL_PICTURE_OUT" || zm_fail "the picture did not show"
+}
+
 # zm_wl_launch [DIR=ZM_DIR] [VAR=VALUE...]: zm_launch for a Wayland session: starts DIR/zmierka
 # with those variables (output to DIR/zmierka.log); sets ZM_PID.
 zm_wl_launch() {

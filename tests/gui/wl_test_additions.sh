@@ -52,10 +52,8 @@ quit 105 135
 face=2080E0
 picture=$ZM_TMP/picture.png
 convert -size 160x100 "xc:#$face" "$picture" || zm_fail "cannot make the picture"
-out=$ZM_TMP/picture.out
-"$ZMIERKA_BUILD/tests/show_picture" "$picture" 0 0 >"$out" 2>"$ZM_TMP/picture.err" &
-zm_track $!
-zm_wait_until 15 grep -qx ready "$out" || zm_fail "the picture did not show"
+zm_wl_show_picture "$picture"
+out=$ZM_WL_PICTURE_OUT
 zm_wl_wait_box "$face"
 read -r px py _ _ <<<"$ZM_WL_BOX"
 # The ruler across the picture's lower half, its right end (and grip) past the picture.

@@ -12,10 +12,8 @@ zm_expect_eq "the outputs" "$(zm_wl_outputs)" "HEADLESS-1 0 0 1024 768"
 picture=$ZM_TMP/picture.png
 convert -size 160x100 "xc:#$face" +antialias -fill "#$mark" -draw 'rectangle 40,30 89,49' \
     "$picture" || zm_fail "cannot make the picture"
-out=$ZM_TMP/picture.out
-"$ZMIERKA_BUILD/tests/show_picture" "$picture" 0 0 >"$out" 2>"$ZM_TMP/picture.err" &
-zm_track $!
-zm_wait_until 15 grep -qx ready "$out" || zm_fail "the picture did not show"
+zm_wl_show_picture "$picture"
+out=$ZM_WL_PICTURE_OUT
 
 zm_wl_wait_box "$face"
 read -r x y w h <<<"$ZM_WL_BOX"
